@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace Engine {
+
+// An axis-aligned box in world units.
+struct Bounds2D {
+    Vector2 min;
+    Vector2 max;
+};
+
+// A 2-D trigger area on an object. Every running collider takes part in the scene's trigger reports
+// (see Physics2D): both objects' components hear OnTriggerEnter2D / OnTriggerExit2D. Geometry follows
+// the object's world position and scale; rotation is ignored.
+class Collider2D : public Component {
+public:
+    enum class Shape { Box, Circle };
+
+    // Shift of the shape's centre from the object's position, in the object's scale.
+    Vector2 offset;
+
+    virtual Shape GetShape() const = 0;
+    Vector2 WorldCenter() const;
+    virtual Bounds2D WorldBounds() const = 0;
+    bool Overlaps(const Collider2D& other) const;
+    bool OverlapsCircle(Vector2 center, float radius) const;
+    bool ContainsPoint(Vector2 point) const;
+    // Order of creation among colliders; reports and queries use it as their fixed order.
+    std::uint64_t Order() const { return order; }
+
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class Physics2D;
+    std::uint64_t order = 0;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size{1.0f, 1.0f};
+
+    Shape GetShape() const override { return Shape::Box; }
+    Bounds2D WorldBounds() const override;
+    Vector2 WorldHalfSize() const;
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+
+    Shape GetShape() const override { return Shape::Circle; }
+    Bounds2D WorldBounds() const override;
+    float WorldRadius() const;
+};
+
+}  // namespace Engine

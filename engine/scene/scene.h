@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/scene/services.h"
+#include "engine/scene/template.h"
+#include "engine/time/delayed_calls.h"
+#include "engine/time/game_time.h"
+#include "engine/time/routine_scheduler.h"
+
+namespace Engine {
+
+// Owns every object of one running scene and drives its frame loop.
+//
+// Creation is two-phase. Inside a batch (Load, Instantiate, or BeginBatch/EndBatch) objects and
+// components are only constructed, so that their references can be wired; when the outermost batch
+// ends, OnCreate runs for every new component in creation order, then OnEnable for those that are
+// active. Outside a batch, AddComponent runs both hooks at once.
+//
+// Step(dt) runs one frame: Start for newly running components, trigger reports, Update, routines,
+// delayed calls, LateUpdate, then deferred destroys. Destroy is always deferred to the end of the
+// frame, so no loop walks a list that changes under it.
+class Scene {
+public:
+    explicit Scene(Services services = {});
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+
+    void BeginBatch();
+    void EndBatch();
+    template <class Build>
+    void Load(Build&& build) {
+        BeginBatch();
+        build(*this);
+        EndBatch();
+    }
+    // Builds the template's objects under `parent` and runs their creation and enable hooks before
+    // returning. New objects take part in frames from the next frame on.
+    Object& Instantiate(const Template& source, Object* parent = nullptr);
+
+    // Marks for destruction at the end of the current frame: OnDisable (if running), then OnDestroy,
+    // for the object, its children and all their components. Handles to them then test as gone.
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+
+    // Runs one frame of `deltaSeconds` real time (game time advances by that times the time scale).
+    void Step(float deltaSeconds);
+
+    const GameTime& Time() const { return time; }
+    void SetTimeScale(float scale);
+    float TimeScale() const { return time.timeScale; }
+
+    RoutineScheduler& Routines() { return routines; }
+    DelayedCalls& Calls() { return calls; }
+    Physics2D& Physics() { return physics; }
+    const Services& GetServices() const { return services; }
+    void SetServices(Services value) { services = value; }
+    // Runs `hook` at the start of every frame, before anything else (the platform polls its web
+    // requests there, so completions are observed at frame boundaries).
+    void AddFrameStartHook(std::function<void()> hook) { frameStartHooks.push_back(std::move(hook)); }
+
+    // First component of type T on an active object (or any object with `includeInactive`), in
+    // creation order.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // First active object with this name, in creation order.
+    Object* FindObject(std::string_view name) const;
+    const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
+
+    // Application notifications, delivered to every running component in creation order.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void Register(Component& component, ComponentTraits traits);
+    void Refresh(Component& component);
+    void PropagateActive(Object& object);
+    void RunStarts();
+    void ApplyDestroys();
+    void DestroyNow(Object& object);
+    void CollectSubtree(Object& object, std::vector<Object*>& out);
+    template <class Hook>
+    void ForEachRunning(Hook&& hook);
+
+    Services services;
+    GameTime time;
+    RoutineScheduler routines{time};
+    DelayedCalls calls{time};
+    Physics2D physics;
+
+    std::vector<std::unique_ptr<Object>> objects;   // creation order
+    std::vector<Component*> components;             // creation order
+    std::vector<Component*> updateList;             // creation order, only types that override Update
+    std::vector<Component*> lateUpdateList;
+    std::vector<Component*> startPending;
+    std::vector<Component*> batchPending;
+    std::vector<Handle<Object>> destroyQueue;
+    std::vector<Handle<Component>> componentDestroyQueue;
+    std::vector<std::function<void()>> frameStartHooks;
+    std::uint64_t nextObjectId = 1;
+    int batchDepth = 0;
+    bool tearingDown = false;
+    bool listsDirty = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (Component* component : components) {
+        if (!component || component->IsDestroyed()) continue;
+        if (!includeInactive && !component->GetObject().ActiveInHierarchy()) continue;
+        if (auto* match = dynamic_cast<T*>(component)) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* component : components) {
+        if (!component || component->IsDestroyed()) continue;
+        if (!includeInactive && !component->GetObject().ActiveInHierarchy()) continue;
+        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    }
+    return found;
+}
+
+}  // namespace Engine

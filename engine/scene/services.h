@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Engine {
+
+class IClock;
+class IDevice;
+class IFileSystem;
+class IRandom;
+class IWebRequests;
+
+// The platform services a scene's components may use. Not owned: the application (or a test)
+// creates the real implementations and keeps them alive for the scene's lifetime. Any of them may be
+// missing in a test that does not need it.
+struct Services {
+    IDevice* device = nullptr;
+    IClock* clock = nullptr;
+    IFileSystem* files = nullptr;
+    IWebRequests* web = nullptr;
+    IRandom* random = nullptr;
+};
+
+}  // namespace Engine
