@@ -1,0 +1,88 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: vastholm [options]\n"
+           "\n"
+           "  --headless            run the scene without a window\n"
+           "  --frames N            stop after N frames (default: run until quit)\n"
+           "  --dt SECONDS          duration of one headless frame (default 1/60)\n"
+           "  --seed N              seed of the random numbers (default: a fresh seed)\n"
+           "  --data-dir DIR        persistent data folder (default $XDG_DATA_HOME/vastholm,\n"
+           "                        else ~/.local/share/vastholm)\n"
+           "  --language LANG       system language to report, e.g. ru, en, de or Russian\n"
+           "  --screenshot FILE     render offscreen and write the last frame as PNG\n"
+           "  --help                show this text\n"
+           "\n"
+           "SIGINT and SIGTERM end a run cleanly, as quitting the game does.\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = argument + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (argument == "--help" || argument == "-h") {
+            o.help = true;
+        } else if (argument == "--headless") {
+            o.headless = true;
+        } else if (argument == "--frames") {
+            std::int64_t frames = 0;
+            if (!value(text)) break;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                parsed.error = "--frames takes a whole number of frames, not '" + text + "'";
+                break;
+            }
+            o.frames = frames;
+        } else if (argument == "--dt") {
+            if (!value(text)) break;
+            float dt = 0.0f;
+            if (!ParseNumber(text, dt) || !std::isfinite(dt) || dt <= 0.0f || dt > 1.0f) {
+                parsed.error = "--dt takes seconds between 0 and 1, not '" + text + "'";
+                break;
+            }
+            o.dt = dt;
+        } else if (argument == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(text)) break;
+            if (!ParseNumber(text, seed)) {
+                parsed.error = "--seed takes a whole number, not '" + text + "'";
+                break;
+            }
+            o.seed = seed;
+        } else if (argument == "--data-dir") {
+            if (!value(o.dataDir)) break;
+        } else if (argument == "--language") {
+            if (!value(o.language)) break;
+        } else if (argument == "--screenshot") {
+            if (!value(o.screenshot)) break;
+        } else {
+            parsed.error = "unknown option '" + argument + "' (see --help)";
+            break;
+        }
+    }
+    return parsed;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the `vastholm` command line asks for.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    // Frames to run; unset runs until quit.
+    std::optional<std::int64_t> frames;
+    // Duration of one headless frame, in seconds.
+    float dt = 1.0f / 60.0f;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string language;
+    std::string screenshot;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+std::string HelpText();

@@ -1,0 +1,42 @@
+#include "app/platform.h"
+
+#include <random>
+
+#include "app/options.h"
+#include "engine/device/system_language.h"
+#include "engine/io/persistent_data_path.h"
+#include "engine/log/log.h"
+
+namespace {
+
+std::optional<Engine::SystemLanguage> LanguageOverride(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    auto language = Engine::ParseSystemLanguage(text);
+    if (!language) Engine::Log::Warning("Unknown --language '" + text + "'; using the system's language");
+    return language;
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device source;
+    return (static_cast<std::uint64_t>(source()) << 32) ^ source();
+}
+
+}  // namespace
+
+Platform::Platform(const Options& options)
+    : seed(options.seed.value_or(FreshSeed())),
+      device(LanguageOverride(options.language)),
+      files(Engine::DefaultPersistentDataPath(options.dataDir)),
+      random(seed) {
+    files.CreateDirectories(files.PersistentDataPath());
+}
+
+Engine::Services Platform::Services() {
+    Engine::Services services;
+    services.device = &device;
+    services.clock = &clock;
+    services.files = &files;
+    services.web = &web;
+    services.random = &random;
+    return services;
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Vastholm needs, if any are missing.
+#   tools/deps.sh build   what building and running the game needs
+#   tools/deps.sh test    that, plus what the test suite, fuzzing and benchmarks need
+# Installs through apt-get when running as root or with sudo; otherwise prints the command to run.
+set -euo pipefail
+
+BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    libcurl4-openssl-dev nlohmann-json3-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+    python3
+)
+TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    clang-14 libclang-rt-14-dev
+    mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
+    xvfb xauth
+)
+
+mode="${1:-build}"
+wanted=("${BUILD_PACKAGES[@]}")
+if [[ "$mode" == "test" ]]; then wanted+=("${TEST_PACKAGES[@]}"); fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+command=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [[ $(id -u) -eq 0 ]]; then
+    sudo_cmd=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo_cmd=(sudo)
+else
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them with:  sudo apt-get update && sudo ${command[*]}" >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" "${command[@]}"
