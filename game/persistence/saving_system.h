@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/nrbf/value.h"
+
+class SaveableEntity;
+
+// Reads the save file once at startup and writes it when the application is paused, loses focus or
+// quits (while automatic saving is allowed), and at tutorial checkpoints. The file is one MS-NRBF
+// graph: a dictionary from entity identifier to that entity's dictionary of component states.
+class SavingSystem : public Engine::Component {
+public:
+    // The single saving system of the scene; a second one destroys its own object.
+    static SavingSystem* instance;
+    static constexpr const char* libraryName = "VastholmSave, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+    bool _debug = false;
+    // Every saved object, in capture and restore order. Scene configuration.
+    std::vector<Engine::Handle<SaveableEntity>> entitiesQueue;
+    std::string savingFileName = "save";
+    // Automatic saving is allowed; set once the first restore has finished.
+    bool readyToSaveData = false;
+    // Automatic saving is suspended by the tutorial's early steps.
+    bool blockDueTutorial = false;
+
+    // Restores every entity of the queue from the file, or initializes it when the file has nothing
+    // for it. An unreadable file is moved aside as "<name>.sav.corrupt" and the game starts anew. A
+    // write requested while this runs is done once, right after it.
+    void RestoreStateOfGame_Binary();
+    // Captures every entity of the queue and writes the file at once (atomically: the old file stays
+    // when the write fails). Ignores readyToSaveData and blockDueTutorial, as a checkpoint must.
+    void SaveGame_Binary();
+    // Replaces the file with an empty root dictionary.
+    void DeleteSavings();
+
+    Engine::Nrbf::Value CaptureStateOfGame();
+    std::filesystem::path SaveFilePath() const;
+    bool IsRestoring() const { return restoring; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    Engine::Nrbf::Value LoadRoot();
+    void MoveAsideUnreadable(const std::filesystem::path& path);
+    bool WriteRoot(const Engine::Nrbf::Value& root);
+    void SaveAutomatically();
+    void SetHeroSecondaryAnimationsBlocked(bool blocked);
+
+    bool restoring = false;
+    bool writeHeld = false;
+};
