@@ -23,10 +23,14 @@ Engine::Routine BalanceParser::ParseGameData() {
             Engine::Log::Error("Parser " + std::to_string(i) + " is missing", &GetObject());
             continue;
         }
-        co_await Engine::WaitUntil{[parser = queue[i]] { return !parser || parser->IsReadyToParse(); }};
+        // The waits are named rather than temporaries in the await expression: g++ 12 destroys
+        // such temporaries twice when they own a capture with a destructor.
+        const Engine::WaitUntil ready{[parser = queue[i]] { return !parser || parser->IsReadyToParse(); }};
+        co_await ready;
         if (!queue[i]) continue;
         queue[i]->ProcessPage();
-        co_await WaitForParserDone(*queue[i]);
+        WaitForParserDone done(*queue[i]);
+        co_await done;
         if (debugMode) {
             Engine::Log::Info("parser " + std::to_string(i) + " is done; time: " + std::to_string(Time().time),
                               &GetObject());
