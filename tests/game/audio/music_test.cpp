@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/device/seeded_random.h"
@@ -151,6 +153,23 @@ TEST_F(MusicTest, TheDeveloperPanelPausesTheMusicWithoutTouchingTheTimer) {
     manager->HandleCloseDevPanel();
     scene.Step(1.0f);
     EXPECT_FLOAT_EQ(Current(*villagePlayer).PlayingTime(), position + 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioClips, ShippedClipsHaveTheirLengths) {
+    const char* const names[] = {"village_1", "village_2", "battle_1", "battle_2", "win", "lose"};
+    for (const char* name : names) {
+        const AudioClip clip = LoadWavClip(std::filesystem::path("data/sounds") / (std::string(name) + ".wav"));
+        EXPECT_EQ(clip.name, name);
+        EXPECT_GT(clip.length, 0.5f) << name;
+        EXPECT_LT(clip.length, 10.0f) << name;
+    }
+    Testing::LogCapture log;
+    EXPECT_FLOAT_EQ(LoadWavClip("data/sounds/none.wav").length, 0.0f);
+    EXPECT_TRUE(log.Contains("Not a WAV file"));
 }
 
 }  // namespace
