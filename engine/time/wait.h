@@ -5,7 +5,11 @@
 
 namespace Engine {
 
-// Waits that a routine can `co_await`. Each resumes the routine in the routine phase of a later
+// Waits that a routine can `co_await`. With g++ 12, a wait built as a temporary inside the await
+// expression is destroyed twice when it holds something with a destructor (a predicate capturing a
+// handle or a string): name such a wait first (`const WaitUntil ready{...}; co_await ready;`).
+// Waits capturing only `this` or plain values are safe either way.
+// Each resumes the routine in the routine phase of a later
 // frame (see Scene::Step); the predicate waits are also tested once at the await itself.
 
 // Resumes at the next frame, whatever the time scale.

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/signal/event.h"
+#include "engine/time/routine.h"
+
+namespace Engine {
+class CanvasGroup;
+class Image;
+class Object;
+class Text;
+}  // namespace Engine
+
+class BalanceParser;
+class CVSLoader;
+class SavingSystem;
+
+// The startup sequence: shows the loading screen, has every balance page downloaded and parsed,
+// restores the saved game, puts the camera on the hero, allows saving, fades the loading screen
+// out, starts the music and announces that the game is ready. Runs again after the developer
+// panel deletes the save.
+class GameLoader : public Engine::Component {
+public:
+    static constexpr float fadeStepPerFrame = 0.02f;
+
+    // The loading screen's root group; its alpha applies to everything under it.
+    Engine::Handle<Engine::CanvasGroup> loadingCanvas;
+    Engine::Handle<Engine::Object> loadingTitle;
+    BalanceParser* parsers = nullptr;
+    SavingSystem* savings = nullptr;
+    float parseProgress = 0.0f;
+    // Raised once at the end of each run of the sequence.
+    Engine::Event<> OnGameReadyToPlay;
+
+    // Loading-screen feedback: a bar that follows the parsing progress and a line that names a page
+    // being retried or taken from a fallback. Both optional.
+    Engine::Handle<Engine::Image> progressBar;
+    Engine::Handle<Engine::Text> pageNotice;
+    CVSLoader* pageLoader = nullptr;
+
+    // Shows the loading screen and starts the sequence; its first stretch runs inside this call.
+    // Automatic saving stays off from here until this run's restore has finished, so that nothing
+    // the previous run held can be written over a save that was just deleted.
+    void LoadGame(bool needToRestoreState);
+
+    bool IsRunning() const { return running; }
+    int Runs() const { return finishedRuns; }
+
+    // Calls LoadGame(true).
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Routine ParseGameDataAndRestoreState(bool needToRestoreState);
+    void RestoreAndSetUp();
+    void ShowNotice(const std::string& text);
+
+    Engine::SubscriptionId noticeSubscription = 0;
+    bool running = false;
+    int finishedRuns = 0;
+};
