@@ -74,7 +74,7 @@ void BuildWorld(Scene& scene, FigureLibrary& figures) {
     cameraObject.GetTransform().SetPosition({0.0f, 2.6f, -10.0f});
     cameraObject.AddComponent<Camera>(CameraSize);
 
-    Sprite(scene, "Ground", "ground", {0.0f, -0.8f, 0.0f}, {20.0f, 1.6f}, "Background", 0);
+    Sprite(scene, "Ground", "ground", {0.0f, -1.4f, 0.0f}, {20.0f, 2.8f}, "Background", 0);
     Sprite(scene, "Tree left", "tree", {-7.4f, 1.4f, 0.0f}, {2.4f, 3.6f}, "Background", 1);
     Sprite(scene, "Tree right", "tree", {4.2f, 1.6f, 0.0f}, {2.6f, 4.0f}, "Background", 1);
 
