@@ -55,3 +55,5 @@ void BM_RaiseEventWith100Handlers(benchmark::State& state) {
 BENCHMARK(BM_RaiseEventWith100Handlers);
 
 }  // namespace
+
+BENCHMARK_MAIN();

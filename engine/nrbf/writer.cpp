@@ -41,11 +41,24 @@ struct TypeSig {
     friend bool operator==(const TypeSig&, const TypeSig&) = default;
 };
 
+// A class's members as declared, which decides whether a later record of the class may refer to
+// the first one, and as written. They differ in object-typed members: the formatter writes the
+// value's own type there when the value serializes itself (a dictionary, a date-time).
 struct Layout {
     std::vector<std::string> names;
     std::vector<TypeSig> types;
-    friend bool operator==(const Layout&, const Layout&) = default;
+    std::vector<TypeSig> written;
+    bool SameDeclaration(const Layout& other) const { return names == other.names && types == other.types; }
+    const std::vector<TypeSig>& Written() const { return written.empty() ? types : written; }
 };
+
+TypeSig WrittenInObjectSlot(const Value& value) {
+    if (value.AsDictionary()) {
+        return {BinaryType::SystemClass, PrimitiveType::Null, std::string(SystemNames::StringObjectDictionary)};
+    }
+    if (value.AsDateTime()) return {BinaryType::SystemClass, PrimitiveType::Null, "System.DateTime"};
+    return {BinaryType::Object, PrimitiveType::Null, {}};
+}
 
 struct Pending {
     enum class What { Class, List, Dictionary, Comparer, PairArray, ItemsArray, BoxedEnum };
@@ -161,7 +174,7 @@ private:
     // when the layout is the same.
     void WriteHeader(std::int32_t id, std::string_view typeName, bool system, const Layout& layout) {
         auto known = layouts.find(std::string(typeName));
-        if (known != layouts.end() && known->second.layout == layout) {
+        if (known != layouts.end() && known->second.layout.SameDeclaration(layout)) {
             out.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
             out.I32(id);
             out.I32(known->second.id);
@@ -173,8 +186,8 @@ private:
         out.Text(typeName);
         out.I32(static_cast<std::int32_t>(layout.names.size()));
         for (const std::string& name : layout.names) out.Text(name);
-        for (const TypeSig& type : layout.types) out.U8(static_cast<std::uint8_t>(type.binary));
-        for (const TypeSig& type : layout.types) {
+        for (const TypeSig& type : layout.Written()) out.U8(static_cast<std::uint8_t>(type.binary));
+        for (const TypeSig& type : layout.Written()) {
             switch (type.binary) {
                 case BinaryType::Primitive:
                 case BinaryType::PrimitiveArray: out.U8(static_cast<std::uint8_t>(type.primitive)); break;
@@ -324,7 +337,7 @@ private:
 
     void WriteEnum(std::int32_t id, const Enum& e) {
         if (e.typeName.empty()) throw WriteFailure{"an enumeration has no type name"};
-        static const Layout layout{{"value__"}, {Primitive(PrimitiveType::Int32)}};
+        static const Layout layout{{"value__"}, {Primitive(PrimitiveType::Int32)}, {}};
         WriteHeader(id, e.typeName, false, layout);
         out.I32(e.value);
     }
@@ -337,6 +350,8 @@ private:
             if (IsUserType(member)) EnsureLibrary();
             layout.names.push_back(member.name);
             layout.types.push_back(SigOf(member));
+            layout.written.push_back(layout.types.back().binary == BinaryType::Object ? WrittenInObjectSlot(member.value)
+                                                                                      : layout.types.back());
         }
         WriteHeader(id, c.typeName, false, layout);
         for (std::size_t i = 0; i < c.members.size(); ++i) WriteMemberValue(layout.types[i], c.members[i].value);
@@ -354,7 +369,8 @@ private:
         Layout layout{{"Version", "Comparer", "HashSize"},
                       {Primitive(PrimitiveType::Int32),
                        {BinaryType::SystemClass, PrimitiveType::Null, std::string(SystemNames::StringComparer)},
-                       Primitive(PrimitiveType::Int32)}};
+                       Primitive(PrimitiveType::Int32)},
+                      {}};
         if (withPairs) {
             layout.names.push_back("KeyValuePairs");
             layout.types.push_back(
@@ -370,10 +386,11 @@ private:
     void WritePairArray(std::int32_t id, const Dictionary& d) {
         WriteArrayHeader(id, static_cast<std::int32_t>(d.entries.size()), BinaryType::SystemClass,
                          SystemNames::StringObjectPair);
-        static const Layout layout{{"key", "value"}, {Sig(BinaryType::String), Sig(BinaryType::Object)}};
+        Layout layout{{"key", "value"}, {Sig(BinaryType::String), Sig(BinaryType::Object)}, {}};
         for (const Dictionary::Entry& entry : d.entries) {
             const std::int32_t pairId = NestedId();
             if (UserTypeName(entry.value)) EnsureLibrary();
+            layout.written = {Sig(BinaryType::String), WrittenInObjectSlot(entry.value)};
             WriteHeader(pairId, SystemNames::StringObjectPair, true, layout);
             WriteString(entry.key);
             WriteMemberValue(layout.types[1], entry.value);
@@ -386,7 +403,8 @@ private:
         const Layout layout{{"_items", "_size", "_version"},
                             {{BinaryType::Class, PrimitiveType::Null, l.elementType + "[]"},
                              Primitive(PrimitiveType::Int32),
-                             Primitive(PrimitiveType::Int32)}};
+                             Primitive(PrimitiveType::Int32)},
+                            {}};
         WriteHeader(id, ListName(l), true, layout);
         // Every empty list of one element type shares the platform's one empty array.
         const Identity items = Capacity(l) == 0 ? Identity{&*strings.insert(l.elementType).first, Tag::EmptyItems}
