@@ -1,6 +1,9 @@
 # Applies the project's warning set (and the sanitizers when asked) to a target.
 function(vastholm_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wshadow=local)
+    endif()
     if(VASTHOLM_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

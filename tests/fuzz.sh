@@ -22,7 +22,10 @@ for target in "$build"/fuzz/*; do
     name="$(basename "$target")"
     corpus="$build/corpus/$name"
     mkdir -p "$corpus"
-    cp "$root"/tests/engine/nrbf/data/*.bin "$root"/tests/game/persistence/data/*.sav "$corpus"/
+    case "$name" in
+        fuzz_sheet_*) find "$root/data/sheets" -name '*.csv' -exec cp {} "$corpus"/ \; ;;
+        *) cp "$root"/tests/engine/nrbf/data/*.bin "$root"/tests/game/persistence/data/*.sav "$corpus"/ ;;
+    esac
     echo "== $name: ${seconds}s"
     if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -max_len=65536 -rss_limit_mb=2048 \
             -artifact_prefix="$build/$name-" "$corpus" > "$build/$name.log" 2>&1; then
