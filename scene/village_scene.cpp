@@ -1,10 +1,138 @@
 #include "scene/village_scene.h"
 
-#include "engine/scene/scene.h"
+#include <functional>
+#include <map>
+#include <string>
 
-void BuildVillageScene(Engine::Scene& scene) {
-    scene.Load([](Engine::Scene& s) {
-        Engine::Object& street = s.CreateObject("Street");
-        s.CreateObject("Ground", &street);
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "game/audio/audio_clip.h"
+#include "game/audio/engine_music_source.h"
+#include "game/audio/music_player.h"
+#include "game/audio/sound_manager.h"
+#include "game/persistence/saving_system.h"
+#include "game/startup/balance_parser.h"
+#include "game/startup/balance_records_asset.h"
+#include "game/startup/cvs_loader.h"
+#include "game/startup/game_loader.h"
+#include "game/startup/localization_manager.h"
+#include "game/startup/parser_localization.h"
+#include "game/startup/sheet_settings.h"
+#include "scene/loading_screen.h"
+#include "scene/village_layout.h"
+
+using namespace Engine;
+
+namespace {
+
+using ParserFactory = std::function<GoogleSheetParserBase&(Object& holder, Object& systems)>;
+
+// Every sheet parser the game has, by the class name the sheet settings use.
+const std::map<std::string, ParserFactory>& ParserFactories() {
+    static const std::map<std::string, ParserFactory> factories = {
+        {"Parser_Localization",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_Localization>();
+             parser.localization = systems.GetComponent<LocalizationManager>();
+             return parser;
+         }},
+    };
+    return factories;
+}
+
+void BuildWorld(Scene& scene) {
+    scene.CreateObject("Render settings")
+        .AddComponent<RenderSettings>(
+            SortingLayers({VillageLayout::sortingLayers.begin(), VillageLayout::sortingLayers.end()}))
+        .background = Color::Hex(0x8EC5E8);
+    Object& camera = scene.CreateObject("Main Camera");
+    camera.GetTransform().SetPosition(VillageLayout::cameraStart);
+    camera.AddComponent<Camera>(VillageLayout::cameraSize);
+
+    Object& street = scene.CreateObject("Street");
+    Object& ground = scene.CreateObject("Ground", &street);
+    ground.GetTransform().SetPosition({0.0f, VillageLayout::groundTop - VillageLayout::groundHeight / 2, 0.0f});
+    ground.AddComponent<SpriteRenderer>("ground", Vector2{VillageLayout::streetLength, VillageLayout::groundHeight})
+        .SetSortingLayerName("Background");
+}
+
+AudioClip Clip(const std::string& dataFolder, const std::string& name) {
+    return LoadWavClip(dataFolder + "/sounds/" + name + ".wav");
+}
+
+MusicSource& EngineSource(Object& object) { return object.AddComponent<EngineMusicSource>(); }
+
+void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
+    auto& village = scene.CreateObject("Village music", &systems).AddComponent<MusicPlayer>();
+    village.clips = {Clip(dataFolder, "village_1"), Clip(dataFolder, "village_2")};
+    village.sourceFactory = EngineSource;
+    auto& battle = scene.CreateObject("Battle music", &systems).AddComponent<MusicPlayer>();
+    battle.clips = {Clip(dataFolder, "battle_1"), Clip(dataFolder, "battle_2")};
+    battle.sourceFactory = EngineSource;
+    auto& sound = systems.AddComponent<SoundManager>();
+    sound.villagePlayer = &village;
+    sound.battlePlayer = &battle;
+    sound.winSound = Clip(dataFolder, "win");
+    sound.loseSound = Clip(dataFolder, "lose");
+}
+
+BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOptions& options) {
+    SheetSettings settings = LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
+    if (options.sheetsBaseAddress) settings.baseAddress = *options.sheetsBaseAddress;
+
+    Object& sheets = scene.CreateObject("Sheets", &systems);
+    auto& loader = sheets.AddComponent<CVSLoader>();
+    SheetDownloadSettings download;
+    download.baseAddress = settings.baseAddress;
+    download.totalTimeoutSeconds = settings.totalTimeoutSeconds;
+    download.retries = settings.retries;
+    download.retryDelaySeconds = settings.retryDelaySeconds;
+    download.shippedFolder = options.dataFolder + "/sheets";
+    loader.Configure(download);
+
+    auto& parser = sheets.AddComponent<BalanceParser>();
+    parser.loader = &loader;
+    // Parsing order is the settings' order; a parser the game does not have yet is skipped.
+    for (const SheetPageIds& ids : settings.parsers) {
+        const auto factory = ParserFactories().find(ids.parser);
+        if (factory == ParserFactories().end()) continue;
+        Object& holder = scene.CreateObject(ids.parser, &sheets);
+        GoogleSheetParserBase& page = factory->second(holder, systems);
+        page.ApplyPageIds(ids);
+        parser.parsers.push_back(&page);
+    }
+    return parser;
+}
+
+}  // namespace
+
+VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options) {
+    VillageScene village;
+    scene.Load([&](Scene& s) {
+        BuildWorld(s);
+
+        Object& systems = s.CreateObject("Systems");
+        systems.AddComponent<LocalizationManager>();
+        village.balance = &systems.AddComponent<BalanceRecordsAsset>();
+        village.saving = &systems.AddComponent<SavingSystem>();
+        BuildAudio(s, systems, options.dataFolder);
+        village.parser = &BuildSheets(s, systems, options);
+
+        Object& canvas = s.CreateObject("Screen canvas");
+        canvas.SetLayer("UI");
+        canvas.AddComponent<Canvas>().referenceHeight = VillageLayout::uiReferenceHeight;
+        s.CreateObject("Event system").AddComponent<EventSystem>();
+
+        village.loader = &s.CreateObject("Game loader").AddComponent<GameLoader>();
+        village.loader->parsers = village.parser;
+        village.loader->savings = village.saving;
+        village.loader->pageLoader = village.parser->loader;
+        BuildLoadingScreen(s, canvas, *village.loader);
     });
+    return village;
 }

@@ -1,9 +1,33 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace Engine {
 class Scene;
 }
 
-// Builds the village scene into `scene`, inside one creation batch, so that every object exists and is
-// wired before any creation hook runs. The game and the tests build the same scene through this.
-void BuildVillageScene(Engine::Scene& scene);
+class BalanceParser;
+class BalanceRecordsAsset;
+class GameLoader;
+class SavingSystem;
+
+struct VillageSceneOptions {
+    // Shipped sheet pages, figures, pictures and sounds.
+    std::string dataFolder = "data";
+    // Replaces the settings' export service address (a designer's local sheet server); empty keeps it.
+    std::optional<std::string> sheetsBaseAddress;
+};
+
+// The objects that the programs and tests reach directly.
+struct VillageScene {
+    GameLoader* loader = nullptr;
+    BalanceParser* parser = nullptr;
+    BalanceRecordsAsset* balance = nullptr;
+    SavingSystem* saving = nullptr;
+};
+
+// Builds the village scene into `scene` inside one creation batch, so that every object exists and
+// is wired before any creation hook runs; the loader's creation hook then starts the startup
+// sequence. The game and the tests build the same scene through this.
+VillageScene BuildVillageScene(Engine::Scene& scene, const VillageSceneOptions& options = {});
