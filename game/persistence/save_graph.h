@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/persistence/save_state.h"
+
+// The library name written beside every record class of the save file.
+inline constexpr std::string_view SaveLibraryName = "VastholmSave, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+// What the file holds for one component, keyed by the component's full type name. Read from a
+// file, `state` is empty when the value could not be taken as a save state; `error` says why.
+struct SavedComponent {
+    std::string key;
+    std::optional<SaveState> state;
+    std::string error;
+};
+
+// What the file holds for one saved object, keyed by its unique identifier. Read from a file,
+// `isDictionary` is false when the value was something other than a dictionary of components;
+// `error` then says what it was.
+struct SavedEntity {
+    std::string identifier;
+    bool isDictionary = true;
+    std::string error;
+    std::vector<SavedComponent> components;
+
+    const SavedComponent* Find(std::string_view key) const;
+    // Adds or replaces the component's state; a repeated key keeps the later state.
+    void Set(std::string key, SaveState state);
+};
+
+// The whole save file: saved objects in the order they were captured.
+struct SaveGraph {
+    std::vector<SavedEntity> entities;
+
+    const SavedEntity* Find(std::string_view identifier) const;
+    // The entity with this identifier, emptied when it already exists, so the later capture wins.
+    SavedEntity& Set(std::string identifier);
+};
+
+// Reads a save file. Fails only when the file as a whole is unusable: not a serialized graph,
+// truncated, or a root that is not a dictionary (a null root included). Problems confined to one
+// entity or component are reported on it instead.
+SaveResult<SaveGraph> ReadSaveGraph(std::span<const std::uint8_t> bytes);
+
+// The bytes of a save file holding `graph`, as the platform's formatter would write them.
+SaveResult<std::vector<std::uint8_t>> WriteSaveGraph(const SaveGraph& graph);
