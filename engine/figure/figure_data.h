@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/figure/pose.h"
+#include "engine/render/color.h"
+
+namespace Engine {
+
+// One look of a figure: the colours of its parts.
+struct FigureSkin {
+    std::string name;
+    Color body = Color::Hex(0x808080);
+    Color head = Color::Hex(0xF0C8A0);
+    Color limbs = Color::Hex(0x505050);
+    Color accent = Color::Hex(0xC0A030);
+};
+
+// A named moment inside an animation, `time` seconds after its start.
+struct AnimationEvent {
+    std::string name;
+    float time = 0.0f;
+};
+
+struct FigureAnimation {
+    std::string name;
+    float duration = 1.0f;
+    std::vector<AnimationEvent> events;  // ordered by time
+    PoseMotion motion;
+};
+
+// Everything a figure file declares: size, skins, the named events and the animations.
+class FigureData {
+public:
+    std::string name;
+    float height = 1.8f;  // world units, feet to the top of the head
+    std::vector<FigureSkin> skins;
+    std::vector<std::string> eventNames;
+    std::vector<FigureAnimation> animations;
+
+    const FigureSkin* FindSkin(std::string_view skinName) const;
+    const FigureAnimation* FindAnimation(std::string_view animationName) const;
+    bool HasEvent(std::string_view eventName) const;
+
+    // Reads a figure file (JSON). Problems are logged with `source` and skipped: a bad animation is
+    // left out, a bad colour keeps its default. Returns nullptr only when the text is not a figure at all.
+    static std::shared_ptr<const FigureData> Parse(std::string_view text, std::string_view source);
+    static std::shared_ptr<const FigureData> LoadFile(const std::string& path);
+};
+
+}  // namespace Engine
