@@ -2,11 +2,13 @@
 
 namespace Engine {
 
+class IAudioBackend;
 class IClock;
 class IDevice;
 class IFileSystem;
 class IRandom;
 class IWebRequests;
+class Input;
 
 // The platform services a scene's components may use. Not owned: the application (or a test)
 // creates the real implementations and keeps them alive for the scene's lifetime. Any of them may be
@@ -17,6 +19,10 @@ struct Services {
     IFileSystem* files = nullptr;
     IWebRequests* web = nullptr;
     IRandom* random = nullptr;
+    // Pointer and key input of the frame, fed by the front-end (or a test).
+    Input* input = nullptr;
+    // Where sound goes; audio sources run silently without one.
+    IAudioBackend* audio = nullptr;
 };
 
 }  // namespace Engine
