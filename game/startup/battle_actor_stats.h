@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Strength of a kind of fighter per level, levels 0 to 100.
+class BattleActorStats {
+public:
+    static constexpr int levelCount = 101;
+
+    std::string name;  // the kind, for log lines and the balance dump ("knight", "boss", …)
+    float attackRange = 1.0f;
+    float attackCooldown = 1.0f;
+    std::vector<float> hitPoints;
+    std::vector<float> damage;
+
+    // Clamped to the tables.
+    float HitPointsAt(int level) const;
+    float DamageAt(int level) const;
+};

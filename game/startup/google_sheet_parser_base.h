@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/startup/page_source.h"
+#include "game/startup/sheet_problem.h"
+#include "game/startup/sheet_settings.h"
+
+class CVSLoader;
+
+// Base of every sheet parser: fetches its page, splits it into rows and cells, reads numbers and
+// durations, and carries the readiness flags that the balance parser waits on. A derived parser
+// only overrides ProcessData: it calls the base first, reads `rows` through the bounded cell
+// accessors, writes its records and calls MarkDone() as its last step.
+//
+// CSV conventions: rows split at every line feed, nothing trimmed (a carriage return stays at the
+// end of its row's last cell); cells split at every ",", no quoting, no trimming.
+class GoogleSheetParserBase : public Engine::Component {
+public:
+    static constexpr char cellSeporator = ',';
+    static constexpr char space = ' ';
+
+    // Called by the balance parser. Resets both flags and asks the loader for the page; the page
+    // arrives through ReceiveRawData, on this or a later frame.
+    virtual void DownloadRawData(CVSLoader& loader);
+    // Stores the page text and marks the parser ready to parse.
+    virtual void ReceiveRawData(std::string data);
+    // Splits `rawData` into `rows`; with `_debug` logs every row. Overrides call this first.
+    virtual void ProcessData();
+    virtual char GetPlatformSpecificLineEnd() const { return '\n'; }
+    // ProcessData behind a guard: an exception from a parser is logged and the parser counts as
+    // done with whatever it wrote, so startup goes on.
+    void ProcessPage();
+
+    // The ids of this parser's page; the parser with a Russian page also takes the second pair.
+    virtual void ApplyPageIds(const SheetPageIds& ids);
+    void SetPageIds(std::string sheetId, std::string pageId);
+    const std::string& SheetId() const { return _sheetId; }
+    const std::string& PageId() const { return _pageId; }
+    void SetDebug(bool value) { _debug = value; }
+
+    bool IsReadyToParse() const { return isReadyToParse; }
+    bool IsDone() const { return isDone; }
+
+    // For the balance dump and the loading screen: where the last page came from, and every
+    // cell of it that did not read.
+    PageSource Source() const { return source; }
+    const std::vector<SheetProblem>& Problems() const { return problems; }
+    const std::vector<std::string>& Rows() const { return rows; }
+    // The parser's class name, as the settings file and the balance dump name it.
+    virtual const char* ParserName() const = 0;
+
+    // Reading, each logging "Can't parse int on the <object>, wrong text : <s>" (or the float
+    // form) and giving 0 on failure. No exception leaves them.
+    int ParseInt(std::string_view s);
+    float ParseFloat(std::string_view s);
+    // "2h 5m 30s" → 7530: three space-separated parts cut before their first "h", "m" and "s",
+    // each read by ParseInt; a missing part or letter counts 0 with the ParseInt message. Extra
+    // parts are ignored. Computed in 64 bits, returned as a float.
+    float ParseTime(std::string_view s);
+
+protected:
+    // Bounded access: a missing row or cell reads as the empty text.
+    const std::string& Row(int index) const;
+    int RowCount() const { return static_cast<int>(rows.size()); }
+    std::vector<std::string> Cells(int row) const;
+    std::string Cell(int row, int column) const;
+    // Cell reads that name the cell in the problem list.
+    int CellInt(int row, int column);
+    float CellFloat(int row, int column);
+    float CellTime(int row, int column);
+
+    void MarkDone() { isDone = true; }
+
+    std::string _sheetId;
+    std::string _pageId;
+    bool _debug = false;
+    std::string rawData;
+    std::vector<std::string> rows;
+
+private:
+    void Report(std::string_view text, std::string message);
+    void ReceivePage(const SheetPage& page);
+
+    bool isReadyToParse = false;
+    bool isDone = false;
+    PageSource source = PageSource::None;
+    std::vector<SheetProblem> problems;
+    int cellRow = -1;
+    int cellColumn = -1;
+};

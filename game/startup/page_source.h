@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Where the text of a sheet page came from, in the order they are tried.
+enum class PageSource {
+    None = 0,      // nothing could be read; the parser keeps its records' editor values
+    Download = 1,  // a fresh download from the export service
+    Cache = 2,     // the last page downloaded successfully, kept in the persistent data folder
+    Shipped = 3,   // the copy shipped with the game in data/sheets/
+};
+
+// "none", "download", "cache", "shipped".
+const char* PageSourceName(PageSource source);
+
+struct SheetPage {
+    std::string text;
+    PageSource from = PageSource::None;
+};

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "tests/game/startup/probe_parser.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using Testing::ProbeParser;
+
+class SheetParsing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene.Load([&](Engine::Scene& s) { parser = &s.CreateObject("Texts parser").AddComponent<ProbeParser>(); });
+    }
+    void Feed(std::string text) {
+        parser->ReceiveRawData(std::move(text));
+        parser->ProcessPage();
+    }
+
+    Engine::Scene scene;
+    ProbeParser* parser = nullptr;
+    Testing::LogCapture log;
+};
+
+struct IntCase {
+    const char* text;
+    int value;
+    bool fails;
+};
+
+TEST_F(SheetParsing, ParseIntFollowsTheCultureRulesAndLogsFailures) {
+    const IntCase cases[] = {
+        {"12", 12, false},         {"12\r", 12, false},         {" -7 ", -7, false},
+        {"\t+3\n", 3, false},      {"\v\f5", 5, false},         {"2147483647", 2147483647, false},
+        {"-2147483648", -2147483647 - 1, false},                {"2147483648", 0, true},
+        {"1.5", 0, true},          {"", 0, true},               {"abc", 0, true},
+        {"1,000", 0, true},        {"- 7", 0, true},            {"--7", 0, true},
+        {"99999999999999999999", 0, true},
+    };
+    for (const IntCase& c : cases) {
+        log.lines.clear();
+        EXPECT_EQ(parser->ParseInt(c.text), c.value) << '"' << c.text << '"';
+        if (c.fails) {
+            ASSERT_EQ(log.lines.size(), 1u) << c.text;
+            EXPECT_EQ(log.lines[0].text, std::string("Can't parse int on the Texts parser, wrong text : ") + c.text);
+        } else {
+            EXPECT_TRUE(log.lines.empty()) << c.text;
+        }
+    }
+}
+
+struct FloatCase {
+    const char* text;
+    float value;
+    bool fails;
+};
+
+TEST_F(SheetParsing, ParseFloatTakesEveryNumberFormOfTheCulture) {
+    const FloatCase cases[] = {
+        {"0.25", 0.25f, false},      {" 1.5\r", 1.5f, false},  {"-2", -2.0f, false},
+        {"1,234.5", 1234.5f, false}, {"1e3", 1000.0f, false},  {"2.5E-1", 0.25f, false},
+        {"$3.5", 3.5f, false},       {"(4)", -4.0f, false},    {"5-", -5.0f, false},
+        {".5", 0.5f, false},         {"7.", 7.0f, false},      {"-$1", -1.0f, false},
+        {"", 0.0f, true},            {"0,25x", 0.0f, true},    {"abc", 0.0f, true},
+        {"1e", 0.0f, true},          {"1e40", 0.0f, true},     {",5", 0.0f, true},
+        {"1.2.3", 0.0f, true},       {"--1", 0.0f, true},
+    };
+    for (const FloatCase& c : cases) {
+        log.lines.clear();
+        EXPECT_FLOAT_EQ(parser->ParseFloat(c.text), c.value) << '"' << c.text << '"';
+        if (c.fails) {
+            ASSERT_EQ(log.lines.size(), 1u) << c.text;
+            EXPECT_EQ(log.lines[0].text, std::string("Can't pars float on the Texts parser, wrong text : ") + c.text);
+        } else {
+            EXPECT_TRUE(log.lines.empty()) << c.text;
+        }
+    }
+}
+
+TEST_F(SheetParsing, NumbersIgnoreTheProcessLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr || std::setlocale(LC_ALL, "de_DE") != nullptr;
+    const float quarter = parser->ParseFloat("0.25");
+    const int rejected = parser->ParseInt("1.5");
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_FLOAT_EQ(quarter, 0.25f);
+    EXPECT_EQ(rejected, 0);
+    if (!german) GTEST_SKIP() << "no German locale installed; checked under the current locale only";
+}
+
+struct TimeCase {
+    const char* text;
+    float seconds;
+    int messages;
+};
+
+TEST_F(SheetParsing, ParseTimeReadsHoursMinutesSeconds) {
+    const TimeCase cases[] = {
+        {"2h 5m 30s", 7530.0f, 0},
+        {"0h 0m 45s", 45.0f, 0},
+        {"1h 30m 0s", 5400.0f, 0},
+        {"0h 1m 0s extra parts", 60.0f, 0},
+        {"0h 0m 5s\r", 5.0f, 0},
+        {"1h 30m", 5400.0f, 1},    // missing seconds part
+        {"1 30m 0s", 1800.0f, 1},  // missing letter
+        {"xh 1m 0s", 60.0f, 1},    // piece not a number
+        {"", 0.0f, 3},
+        // 600000 hours overflow 32 bits in seconds; the sum must be taken in 64.
+        {"600000h 0m 0s", 2160000000.0f, 0},
+    };
+    for (const TimeCase& c : cases) {
+        log.lines.clear();
+        EXPECT_FLOAT_EQ(parser->ParseTime(c.text), c.seconds) << '"' << c.text << '"';
+        EXPECT_EQ(log.Count("Can't parse int on the Texts parser, wrong text : "), c.messages) << c.text;
+    }
+}
+
+TEST_F(SheetParsing, RowsSplitAtLineFeedsKeepingCarriageReturnsAndEmptyRows) {
+    Feed("key,a\r\nbuild_house,12\r\n\nlast,");
+    ASSERT_EQ(parser->Rows().size(), 4u);
+    EXPECT_EQ(parser->Row(0), "key,a\r");
+    EXPECT_EQ(parser->Row(2), "");
+    EXPECT_EQ(parser->Cell(1, 0), "build_house");  // a key in the first cell still matches
+    EXPECT_EQ(parser->Cell(1, 1), "12\r");
+    EXPECT_EQ(parser->ParseInt(parser->Cell(1, 1)), 12);
+    EXPECT_EQ(parser->Cells(3), (std::vector<std::string>{"last", ""}));
+
+    Feed("a,b\n");
+    EXPECT_EQ(parser->Rows(), (std::vector<std::string>{"a,b", ""}));  // a trailing line feed leaves an empty last row
+}
+
+TEST_F(SheetParsing, MissingRowsAndCellsReadAsEmptyAndAreListedAsProblems) {
+    Feed("head\n1,2\nshort");
+    EXPECT_EQ(parser->Cell(1, 5), "");
+    EXPECT_EQ(parser->Cell(9, 0), "");
+    EXPECT_EQ(parser->Cell(-1, 0), "");
+    EXPECT_EQ(parser->Cell(1, -1), "");
+    EXPECT_TRUE(parser->Cells(42).empty());
+    EXPECT_EQ(parser->Row(42), "");
+
+    EXPECT_EQ(parser->CellInt(1, 1), 2);
+    EXPECT_EQ(parser->CellInt(2, 3), 0);
+    EXPECT_EQ(parser->CellTime(1, 0), 0.0f);
+    ASSERT_EQ(parser->Problems().size(), 1u + 3u);
+    EXPECT_EQ(parser->Problems()[0].row, 2);
+    EXPECT_EQ(parser->Problems()[0].column, 3);
+    EXPECT_EQ(parser->Problems()[0].text, "");
+    EXPECT_EQ(parser->Problems()[1].row, 1);
+    EXPECT_EQ(parser->Problems()[1].column, 0);
+    EXPECT_EQ(parser->Problems()[1].text, "1");
+
+    Feed("again");
+    EXPECT_TRUE(parser->Problems().empty());  // each processing lists its own problems
+}
+
+TEST_F(SheetParsing, DebugLogsEveryRow) {
+    parser->SetDebug(true);
+    Feed("a,b\nc");
+    EXPECT_TRUE(log.Contains("row_0:a,b"));
+    EXPECT_TRUE(log.Contains("row_1:c"));
+}
+
+TEST_F(SheetParsing, AnExceptionInProcessingIsLoggedAndCountsAsDone) {
+    parser->finishAtOnce = false;
+    parser->onProcess = [](ProbeParser&) { throw std::runtime_error("bad page"); };
+    Feed("x");
+    EXPECT_TRUE(parser->IsDone());
+    EXPECT_TRUE(log.Contains("bad page"));
+}
+
+}  // namespace
