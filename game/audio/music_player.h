@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/audio/audio_clip.h"
+
+class MusicSource;
+class TextTarget;
+
+// Plays one playlist in random order: each clip is heard twice in a row (its source loops), then
+// another is drawn; without `enableRepeatClips` never the same clip twice in a row, unless the
+// playlist holds only one.
+class MusicPlayer : public Engine::Component {
+public:
+    bool _debug = false;
+    TextTarget* debugText = nullptr;
+    std::vector<AudioClip> clips;
+    bool enableRepeatClips = false;
+    // Makes the sources on this object; the default makes silent ones.
+    std::function<MusicSource&(Engine::Object&)> sourceFactory;
+
+    // One source per clip, looping, at volume 0.5, not playing; no clip started yet.
+    void Setup();
+    // Starts the next clip at once and keeps the playlist going.
+    void Play();
+    // Stops the current clip, if one was ever started.
+    void Stop();
+    void PauseSource();
+    void UnpauseSource();
+
+    void Update() override;
+
+    bool IsPlaying() const { return isPlaying; }
+    int CurrentClip() const { return currentClip; }
+    int LastClip() const { return lastClip; }
+    float Timer() const { return timer; }
+    const std::vector<MusicSource*>& Sources() const { return sources; }
+
+private:
+    void PlayNextClip();
+    int RandomClip();
+
+    std::vector<MusicSource*> sources;
+    float timer = 0.0f;
+    int currentClip = -1;
+    int lastClip = -1;
+    bool isPlaying = false;
+    unsigned fallbackSeed = 1;
+};

@@ -1,0 +1,65 @@
+#include "game/audio/sound_manager.h"
+
+#include "engine/log/log.h"
+#include "game/audio/music_player.h"
+#include "game/audio/silent_music_source.h"
+
+namespace {
+constexpr float effectsVolume = 0.5f;
+}
+
+void SoundManager::OnCreate() {
+    if (Instance == nullptr) Instance = this;
+    if (villagePlayer != nullptr) villagePlayer->Setup();
+    if (battlePlayer != nullptr) battlePlayer->Setup();
+    if (villagePlayer == nullptr || battlePlayer == nullptr) {
+        Engine::Log::Error("SoundManager is missing a music player", &GetObject());
+    }
+    // The effects source comes from the same factory as the music, so both use one backend.
+    if (villagePlayer != nullptr && villagePlayer->sourceFactory) {
+        source = &villagePlayer->sourceFactory(GetObject());
+    } else {
+        source = &GetObject().AddComponent<SilentMusicSource>();
+    }
+    source->SetVolume(effectsVolume);
+}
+
+void SoundManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SoundManager::StartBehave() {
+    if (isWorking) return;
+    if (villagePlayer != nullptr) villagePlayer->Play();
+    isWorking = true;
+}
+
+void SoundManager::PlayVillageTheme() {
+    if (battlePlayer != nullptr) battlePlayer->Stop();
+    if (villagePlayer != nullptr) villagePlayer->Play();
+}
+
+void SoundManager::PlayBattleTheme() {
+    if (villagePlayer != nullptr) villagePlayer->Stop();
+    if (battlePlayer != nullptr) battlePlayer->Play();
+}
+
+void SoundManager::PlayWinSound() {
+    if (battlePlayer != nullptr) battlePlayer->Stop();
+    source->PlayOneShot(winSound);
+}
+
+void SoundManager::PlayloseSound() {
+    if (battlePlayer != nullptr) battlePlayer->Stop();
+    source->PlayOneShot(loseSound);
+}
+
+void SoundManager::HandleOpenDevPanel() {
+    if (villagePlayer != nullptr) villagePlayer->PauseSource();
+    if (battlePlayer != nullptr) battlePlayer->PauseSource();
+}
+
+void SoundManager::HandleCloseDevPanel() {
+    if (villagePlayer != nullptr) villagePlayer->UnpauseSource();
+    if (battlePlayer != nullptr) battlePlayer->UnpauseSource();
+}

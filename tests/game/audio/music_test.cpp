@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/device/seeded_random.h"
+#include "engine/scene/scene.h"
+#include "game/audio/music_player.h"
+#include "game/audio/silent_music_source.h"
+#include "game/audio/sound_manager.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+std::vector<AudioClip> Clips(std::initializer_list<float> lengths) {
+    std::vector<AudioClip> clips;
+    int i = 0;
+    for (float length : lengths) clips.push_back({"clip" + std::to_string(i++), {}, length});
+    return clips;
+}
+
+class MusicTest : public ::testing::Test {
+protected:
+    void Build(std::vector<AudioClip> village, std::vector<AudioClip> battle) {
+        scene.SetServices({nullptr, nullptr, nullptr, nullptr, &random});
+        scene.Load([&](Engine::Scene& s) {
+            Engine::Object& root = s.CreateObject("Sound");
+            villagePlayer = &s.CreateObject("Village theme", &root).AddComponent<MusicPlayer>();
+            villagePlayer->clips = std::move(village);
+            battlePlayer = &s.CreateObject("Battle theme", &root).AddComponent<MusicPlayer>();
+            battlePlayer->clips = std::move(battle);
+            manager = &root.AddComponent<SoundManager>();
+            manager->villagePlayer = villagePlayer;
+            manager->battlePlayer = battlePlayer;
+            manager->winSound = {"win", {}, 2.0f};
+            manager->loseSound = {"lose", {}, 3.0f};
+        });
+    }
+    const MusicSource& Current(const MusicPlayer& player) const {
+        return *player.Sources()[static_cast<std::size_t>(player.CurrentClip())];
+    }
+
+    Engine::SeededRandom random{7};
+    Engine::Scene scene;
+    MusicPlayer* villagePlayer = nullptr;
+    MusicPlayer* battlePlayer = nullptr;
+    SoundManager* manager = nullptr;
+};
+
+TEST_F(MusicTest, SetupMakesOneLoopingSourcePerClipAtHalfVolume) {
+    Build(Clips({10, 20, 30}), Clips({5, 6}));
+    ASSERT_EQ(villagePlayer->Sources().size(), 3u);
+    for (MusicSource* source : villagePlayer->Sources()) {
+        const auto& silent = static_cast<const SilentMusicSource&>(*source);
+        EXPECT_TRUE(silent.Loops());
+        EXPECT_FLOAT_EQ(silent.Volume(), 0.5f);
+        EXPECT_FALSE(silent.IsPlaying());
+    }
+    EXPECT_EQ(villagePlayer->CurrentClip(), -1);
+    EXPECT_EQ(SoundManager::Instance, manager);
+    EXPECT_FLOAT_EQ(static_cast<const SilentMusicSource&>(*manager->EffectsSource()).Volume(), 0.5f);
+}
+
+TEST_F(MusicTest, APlaylistWithoutRepeatsNeverPlaysAClipTwiceInARow) {
+    Build(Clips({1, 1, 1}), Clips({1, 1}));
+    villagePlayer->Play();
+    int previous = villagePlayer->CurrentClip();
+    int changes = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        scene.Step(0.1f);
+        if (villagePlayer->CurrentClip() != previous) {
+            EXPECT_EQ(villagePlayer->LastClip(), previous);
+            ++changes;
+            previous = villagePlayer->CurrentClip();
+        }
+        int playing = 0;
+        for (MusicSource* source : villagePlayer->Sources()) playing += source->IsPlaying() ? 1 : 0;
+        ASSERT_EQ(playing, 1);
+    }
+    EXPECT_GE(changes, 90);  // a change every two seconds of play
+}
+
+TEST_F(MusicTest, AClipOf90SecondsIsReplacedAfter180Seconds) {
+    Build(Clips({90, 90}), Clips({5}));
+    villagePlayer->Play();
+    const int first = villagePlayer->CurrentClip();
+    EXPECT_FLOAT_EQ(villagePlayer->Timer(), 180.0f);
+    for (int second = 0; second < 179; ++second) scene.Step(1.0f);
+    EXPECT_EQ(villagePlayer->CurrentClip(), first);
+    EXPECT_TRUE(Current(*villagePlayer).IsPlaying());  // heard a second time: the source loops
+    scene.Step(1.0f);
+    EXPECT_NE(villagePlayer->CurrentClip(), first);
+    EXPECT_FALSE(villagePlayer->Sources()[static_cast<std::size_t>(first)]->IsPlaying());
+}
+
+TEST_F(MusicTest, ASingleClipPlaylistReplaysItsClip) {
+    Build(Clips({2}), Clips({5}));
+    villagePlayer->Play();
+    for (int frame = 0; frame < 50; ++frame) scene.Step(0.1f);  // 5 s: the clip was replaced by itself
+    EXPECT_EQ(villagePlayer->CurrentClip(), 0);
+    EXPECT_EQ(villagePlayer->LastClip(), 0);
+    EXPECT_TRUE(Current(*villagePlayer).IsPlaying());
+}
+
+TEST_F(MusicTest, AnEmptyPlaylistPlaysNothingAndSaysSo) {
+    Testing::LogCapture log;
+    Build({}, Clips({5}));
+    manager->StartBehave();
+    EXPECT_FALSE(villagePlayer->IsPlaying());
+    EXPECT_TRUE(log.Contains("has no clips to play"));
+    scene.Step(1.0f);
+}
+
+TEST_F(MusicTest, StartBehaveOnlyOnceAndThemesTakeTurns) {
+    Build(Clips({10, 12}), Clips({5, 6}));
+    battlePlayer->Stop();  // never played: nothing happens
+    EXPECT_FALSE(battlePlayer->IsPlaying());
+
+    manager->StartBehave();
+    EXPECT_TRUE(manager->IsWorking());
+    const int clip = villagePlayer->CurrentClip();
+    scene.Step(3.0f);
+    manager->StartBehave();  // after the loading sequence runs again: the music goes on
+    EXPECT_EQ(villagePlayer->CurrentClip(), clip);
+    EXPECT_FLOAT_EQ(Current(*villagePlayer).PlayingTime(), 3.0f);
+
+    manager->PlayBattleTheme();
+    EXPECT_FALSE(villagePlayer->IsPlaying());
+    EXPECT_TRUE(battlePlayer->IsPlaying());
+
+    manager->PlayWinSound();
+    EXPECT_FALSE(battlePlayer->IsPlaying());
+    const auto& effects = static_cast<const SilentMusicSource&>(*manager->EffectsSource());
+    EXPECT_EQ(effects.SoundingShots(), (std::vector<std::string>{"win"}));
+    scene.Step(2.5f);
+    EXPECT_TRUE(effects.SoundingShots().empty());
+
+    manager->PlayVillageTheme();
+    EXPECT_TRUE(villagePlayer->IsPlaying());
+    EXPECT_FALSE(battlePlayer->IsPlaying());
+}
+
+TEST_F(MusicTest, TheDeveloperPanelPausesTheMusicWithoutTouchingTheTimer) {
+    Build(Clips({10, 12}), Clips({5, 6}));
+    manager->StartBehave();
+    scene.Step(1.0f);
+    manager->HandleOpenDevPanel();
+    const float position = Current(*villagePlayer).PlayingTime();
+    scene.Step(1.0f);
+    EXPECT_FALSE(Current(*villagePlayer).IsPlaying());
+    EXPECT_FLOAT_EQ(Current(*villagePlayer).PlayingTime(), position);
+    manager->HandleCloseDevPanel();
+    scene.Step(1.0f);
+    EXPECT_FLOAT_EQ(Current(*villagePlayer).PlayingTime(), position + 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioClips, ShippedClipsHaveTheirLengths) {
+    const char* const names[] = {"village_1", "village_2", "battle_1", "battle_2", "win", "lose"};
+    for (const char* name : names) {
+        const AudioClip clip = LoadWavClip(std::filesystem::path("data/sounds") / (std::string(name) + ".wav"));
+        EXPECT_EQ(clip.name, name);
+        EXPECT_GT(clip.length, 0.5f) << name;
+        EXPECT_LT(clip.length, 10.0f) << name;
+    }
+    Testing::LogCapture log;
+    EXPECT_FLOAT_EQ(LoadWavClip("data/sounds/none.wav").length, 0.0f);
+    EXPECT_TRUE(log.Contains("Not a WAV file"));
+}
+
+}  // namespace
