@@ -84,15 +84,11 @@ public:
 
     // Removes every subscription whose target is `target`.
     void RemoveAllOf(const void* target) {
-        for (auto& entry : state->entries) {
-            if (!entry->removed && entry->key.valid && entry->key.target == target) MarkRemoved(*entry);
-        }
+        RemoveWhere([target](const Entry& e) { return e.key.valid && e.key.target == target; });
     }
 
     void Clear() {
-        for (auto& entry : state->entries) {
-            if (!entry->removed) MarkRemoved(*entry);
-        }
+        RemoveWhere([](const Entry&) { return true; });
     }
 
     bool HasSubscribers() const { return state->live > 0; }
@@ -142,6 +138,19 @@ private:
         state->entries.push_back(std::move(entry));
         ++state->live;
         return state->entries.back()->id;
+    }
+
+    // Marks every match first and compacts once after: compacting inside the walk would pull the
+    // entries out from under it.
+    template <class Match>
+    void RemoveWhere(Match&& match) {
+        for (auto& entry : state->entries) {
+            if (entry->removed || !match(*entry)) continue;
+            entry->removed = true;
+            --state->live;
+            state->dirty = true;
+        }
+        if (state->raising == 0) state->Compact();
     }
 
     void MarkRemoved(Entry& entry) {

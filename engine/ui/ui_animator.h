@@ -20,6 +20,21 @@ struct UiAnimationState {
     std::optional<float> alphaFrom, alphaTo;
     std::optional<Vector2> scaleFrom, scaleTo;
     std::string next;
+
+    // A state that only holds the look as it is.
+    static UiAnimationState Hold(std::string name) {
+        UiAnimationState state;
+        state.name = std::move(name);
+        return state;
+    }
+    static UiAnimationState Fade(std::string name, float duration, float from, float to, std::string next = {}) {
+        UiAnimationState state = Hold(std::move(name));
+        state.duration = duration;
+        state.alphaFrom = from;
+        state.alphaTo = to;
+        state.next = std::move(next);
+        return state;
+    }
 };
 
 // A small state machine for UI looks: named states with alpha and scale tweens, and transitions

@@ -137,3 +137,31 @@ TEST(Event, StaticEventsBehaveTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventClearing, ClearAndRemoveAllOfTakeEverySubscription) {
+    struct Target {
+        void Hit(int) { ++hits; }
+        int hits = 0;
+    };
+    Target a;
+    Target b;
+    Engine::Event<int> event;
+    int lambdas = 0;
+    for (int i = 0; i < 3; ++i) event.Add([&](int) { ++lambdas; });
+    event.Add(&a, &Target::Hit);
+    event.Add(&b, &Target::Hit);
+    event.Add(&a, &Target::Hit);
+    event.RemoveAllOf(&a);
+    event.Invoke(1);
+    EXPECT_EQ(a.hits, 0);
+    EXPECT_EQ(b.hits, 1);
+    EXPECT_EQ(event.Count(), 4u);
+    event.Clear();
+    event.Invoke(1);
+    EXPECT_EQ(lambdas, 3);
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+}  // namespace

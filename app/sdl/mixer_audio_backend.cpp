@@ -1,0 +1,82 @@
+#include "app/sdl/mixer_audio_backend.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+
+namespace App {
+
+namespace {
+
+int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+MixerAudioBackend::MixerAudioBackend(std::string dataFolder_) : dataFolder(std::move(dataFolder_)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
+        return;
+    }
+    Mix_AllocateChannels(32);
+    open = true;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioBackend::Chunk(const std::string& name) {
+    if (const auto it = chunks.find(name); it != chunks.end()) return it->second.get();
+    Mix_Chunk* chunk = nullptr;
+    for (const char* extension : {".wav", ".ogg"}) {
+        chunk = Mix_LoadWAV((dataFolder + "/sounds/" + name + extension).c_str());
+        if (chunk) break;
+    }
+    if (!chunk) Engine::Log::Warning("Sound not found: " + dataFolder + "/sounds/" + name);
+    chunks.emplace(name, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk));
+    return chunk;
+}
+
+int MixerAudioBackend::ChannelOf(Engine::VoiceId voice) const {
+    const auto it = channels.find(voice);
+    if (it == channels.end()) return -1;
+    const auto owner = owners.find(it->second);
+    return owner != owners.end() && owner->second == voice ? it->second : -1;
+}
+
+Engine::VoiceId MixerAudioBackend::Play(const Engine::AudioClip& clip, bool loop, float volume) {
+    if (!open) return 0;
+    Mix_Chunk* chunk = Chunk(clip.name);
+    if (!chunk) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return 0;
+    Mix_Volume(channel, MixerVolume(volume));
+    const Engine::VoiceId voice = next++;
+    std::erase_if(channels, [channel](const auto& entry) { return entry.second == channel; });
+    channels[voice] = channel;
+    owners[channel] = voice;
+    return voice;
+}
+
+void MixerAudioBackend::Stop(Engine::VoiceId voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    channels.erase(voice);
+}
+
+void MixerAudioBackend::Pause(Engine::VoiceId voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+}
+
+void MixerAudioBackend::Resume(Engine::VoiceId voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+}
+
+void MixerAudioBackend::SetVolume(Engine::VoiceId voice, float volume) {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+}  // namespace App

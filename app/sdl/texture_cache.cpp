@@ -1,0 +1,77 @@
+#include "app/sdl/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include "engine/log/log.h"
+
+namespace App {
+
+namespace {
+
+constexpr std::int64_t TextLifetimeFrames = 120;
+// The fonts folder of the data, then the system's DejaVu fonts (Latin and Cyrillic).
+constexpr const char* SystemFontFolder = "/usr/share/fonts/truetype/dejavu";
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer_, std::string dataFolder_)
+    : renderer(renderer_), dataFolder(std::move(dataFolder_)) {}
+
+TextureCache::~TextureCache() {
+    texts.clear();
+    pictures.clear();
+    for (auto& [key, font] : fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+SDL_Texture* TextureCache::Picture(const std::string& name) {
+    if (const auto it = pictures.find(name); it != pictures.end()) return it->second.get();
+    const std::string path = dataFolder + "/pictures/" + name + ".png";
+    SDL_Texture* texture = IMG_LoadTexture(renderer, path.c_str());
+    if (!texture) Engine::Log::Warning("Picture not found: " + path);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    pictures.emplace(name, TexturePtr(texture));
+    return texture;
+}
+
+TTF_Font* TextureCache::Font(const std::string& name, int pixelSize) {
+    const auto key = std::make_pair(name, pixelSize);
+    if (const auto it = fonts.find(key); it != fonts.end()) return it->second;
+    std::string path = dataFolder + "/fonts/" + name + ".ttf";
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        path = std::string(SystemFontFolder) + "/" + name + ".ttf";
+        font = TTF_OpenFont(path.c_str(), pixelSize);
+    }
+    if (!font) Engine::Log::Warning("Font not found: " + name);
+    fonts.emplace(key, font);
+    return font;
+}
+
+SDL_Texture* TextureCache::Text(const std::string& font, int pixelSize, const std::string& text, int wrapWidth) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    auto key = std::make_tuple(font, pixelSize, text, wrapWidth);
+    if (const auto it = texts.find(key); it != texts.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture.get();
+    }
+    TTF_Font* face = Font(font, pixelSize);
+    if (!face) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(std::max(0, wrapWidth)));
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    texts.emplace(std::move(key), CachedText{TexturePtr(texture), frame});
+    return texture;
+}
+
+void TextureCache::EndFrame() {
+    ++frame;
+    std::erase_if(texts, [this](const auto& entry) { return frame - entry.second.lastUsed > TextLifetimeFrames; });
+}
+
+}  // namespace App
