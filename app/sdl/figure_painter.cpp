@@ -34,7 +34,10 @@ void PaintFigure(SDL_Renderer* renderer, const Engine::Figure& figure, const Eng
     const Engine::Color tint = figure.Tint();
     const float h = figure.Height() / camera.WorldUnitsPerPixel();
     const Vector2 feetScreen = camera.WorldToScreen(figure.GetTransform().Position());
-    const float facing = figure.ScaleX();
+    // A figure faces by its own mirror flag and by its world rotation (units turn half a turn about
+    // the vertical axis to face left).
+    const float turnedX = (figure.GetTransform().Rotation() * Engine::Vector3{1.0f, 0.0f, 0.0f}).x;
+    const float facing = figure.ScaleX() * (turnedX < 0.0f ? -1.0f : 1.0f);
     const float fall = pose[Joint::Fall] * Engine::Mathf::Deg2Rad;
 
     // Figure space: x towards the facing side, y up, feet at the origin, in pixels.

@@ -1,0 +1,142 @@
+#include "scene/gallery_scene.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/figure/figure.h"
+#include "engine/figure/figure_library.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/scene.h"
+#include "game/common/unit_role.h"
+#include "game/units/spine_motor.h"
+#include "game/units/unit_skin.h"
+#include "game/units/unit_skin_controller.h"
+#include "game/units/warriors_skin_name_holder.h"
+#include "scene/gallery_show.h"
+
+namespace {
+
+constexpr float spacing = 2.2f;
+constexpr float unitsRowY = 1.5f;
+constexpr float enemiesRowY = -4.0f;
+constexpr float cameraSize = 7.0f;
+constexpr float shadowFlatten = 0.18f;
+constexpr Engine::Color shadowTint{0.0f, 0.0f, 0.0f, 0.35f};
+const char* const unitsLayer = "Units";
+const char* const shadowsLayer = "Shadows";
+
+constexpr std::array<std::pair<UnitRole, const char*>, 9> roleFigures = {{
+    {UnitRole::Unemployed, "settler"},
+    {UnitRole::Cook, "cook"},
+    {UnitRole::Builder, "builder"},
+    {UnitRole::Miner, "miner"},
+    {UnitRole::RockCrasher, "rock_crasher"},
+    {UnitRole::WoodCutter, "wood_cutter"},
+    {UnitRole::Knight, "knight"},
+    {UnitRole::Archer, "archer"},
+    {UnitRole::Wizard, "wizard"},
+}};
+constexpr std::array<const char*, 4> enemyFigures = {"enemy_melee", "enemy_shooter", "enemy_magic", "enemy_boss"};
+
+Engine::Figure& AddShadow(Engine::Scene& scene, Engine::Object& owner, std::shared_ptr<const Engine::FigureData> data) {
+    Engine::Object& shadowObject = scene.CreateObject("Shadow", &owner);
+    shadowObject.GetTransform().SetLocalScale({1.0f, shadowFlatten, 1.0f});
+    auto& shadow = shadowObject.AddComponent<Engine::Figure>(std::move(data));
+    shadow.SetTint(shadowTint);
+    shadow.SetSortingLayerName(shadowsLayer);
+    return shadow;
+}
+
+// One role figure with its shadow, under `unit`.
+UnitSkin& AddRoleFigure(Engine::Scene& scene, Engine::Object& unit, const char* file, Engine::FigureLibrary& figures) {
+    Engine::Object& roleObject = scene.CreateObject(file, &unit);
+    auto& body = roleObject.AddComponent<Engine::Figure>(figures.Get(file));
+    body.SetSortingLayerName(unitsLayer);
+    auto& skin = roleObject.AddComponent<UnitSkin>();
+    skin.bodyAnimator = body;
+    skin.shadowAnimator = AddShadow(scene, roleObject, figures.Get(file));
+    return skin;
+}
+
+void Assign(UnitSkinController& controller, UnitRole role, UnitSkin& skin) {
+    switch (role) {
+        case UnitRole::Unemployed: controller.unemployed = skin; break;
+        case UnitRole::Cook: controller.cook = skin; break;
+        case UnitRole::Builder: controller.builder = skin; break;
+        case UnitRole::Miner: controller.miner = skin; break;
+        case UnitRole::RockCrasher: controller.rockCrasher = skin; break;
+        case UnitRole::WoodCutter: controller.woodCutter = skin; break;
+        case UnitRole::Knight: controller.knight = skin; break;
+        case UnitRole::Archer: controller.archer = skin; break;
+        case UnitRole::Wizard: controller.wizard = skin; break;
+        case UnitRole::Undefined: break;
+    }
+}
+
+// Shows one role: a whole unit with its nine figures, switched to that role once created.
+class GalleryUnit : public Engine::Component {
+public:
+    GalleryUnit(UnitRole role_, int index_) : role(role_), index(index_) {}
+    void OnCreate() override {
+        auto* controller = GetComponent<UnitSkinController>();
+        controller->Setup(index);
+        controller->ChangeRoleSkin(role);
+    }
+
+private:
+    UnitRole role;
+    int index;
+};
+
+}  // namespace
+
+void BuildGalleryScene(Engine::Scene& scene, const std::string& figuresFolder) {
+    Engine::FigureLibrary figures(figuresFolder);
+    scene.Load([&](Engine::Scene& s) {
+        Engine::Object& settings = s.CreateObject("RenderSettings");
+        settings.AddComponent<Engine::RenderSettings>(Engine::SortingLayers({shadowsLayer, "Default", unitsLayer}));
+        Engine::Object& cameraObject = s.CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        cameraObject.AddComponent<Engine::Camera>(cameraSize);
+
+        s.CreateObject("WarriorsSkinNames").AddComponent<WarriorsSkinNameHolder>();
+        auto& show = s.CreateObject("GalleryShow").AddComponent<GalleryShow>();
+
+        const float left = -spacing * static_cast<float>(roleFigures.size()) / 2.0f;
+        Engine::Object& heroObject = s.CreateObject("Hero");
+        heroObject.GetTransform().SetPosition({left, unitsRowY, 0.0f});
+        auto& heroBody = s.CreateObject("Body", &heroObject).AddComponent<Engine::Figure>(figures.Get("hero"), "main");
+        heroBody.SetSortingLayerName(unitsLayer);
+        auto& motor = heroObject.AddComponent<SpineMotor>();
+        motor.bodyAnimation = heroBody;
+        motor.shadowAnimation = AddShadow(s, heroObject, figures.Get("hero"));
+        show.hero = motor;
+
+        int index = 0;
+        for (const auto& [shownRole, file] : roleFigures) {
+            Engine::Object& unit = s.CreateObject(std::string("Unit ") + file);
+            unit.GetTransform().SetPosition({left + spacing * static_cast<float>(index + 1), unitsRowY, 0.0f});
+            auto& controller = unit.AddComponent<UnitSkinController>();
+            for (const auto& [role, roleFile] : roleFigures) Assign(controller, role, AddRoleFigure(s, unit, roleFile, figures));
+            unit.AddComponent<GalleryUnit>(shownRole, index);
+            show.units.emplace_back(controller);
+            if (shownRole == UnitRole::Knight) show.knight = controller.knight;
+            if (shownRole == UnitRole::Archer) show.archer = controller.archer;
+            ++index;
+        }
+
+        Engine::Object& enemies = s.CreateObject("Enemies");
+        enemies.GetTransform().SetPosition({0.0f, enemiesRowY, 0.0f});
+        // Enemies come from the right, so they face left.
+        enemies.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        float x = -spacing * 1.5f;
+        for (const char* file : enemyFigures) {
+            UnitSkin& skin = AddRoleFigure(s, enemies, file, figures);
+            skin.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+            skin.Setup();
+            show.figures.emplace_back(skin);
+            x += spacing;
+        }
+    });
+}
