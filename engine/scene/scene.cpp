@@ -12,13 +12,11 @@ Scene::Scene(Services services_) : services(services_) {}
 Scene::~Scene() {
     tearingDown = true;
     // Run the disable and destroy hooks so that components detach from events that outlive the scene.
-    std::vector<Handle<Object>> roots;
+    std::vector<Object*> roots;
     for (const auto& object : objects) {
-        if (!object->Parent()) roots.emplace_back(object.get());
+        if (!object->Parent()) roots.push_back(object.get());
     }
-    for (const Handle<Object>& root : roots) {
-        if (Object* object = root.Get()) DestroyNow(*object);
-    }
+    DestroyBatch(roots, {});
     ApplyDestroys();
     routines.StopEverything();
     objects.clear();
@@ -211,82 +209,84 @@ void Scene::CollectSubtree(Object& object, std::vector<Object*>& out) {
     for (Object* child : object.children) CollectSubtree(*child, out);
 }
 
-void Scene::DestroyNow(Object& root) {
-    std::vector<Object*> subtree;
-    CollectSubtree(root, subtree);
-    std::vector<Handle<Component>> doomed;
-    for (Object* object : subtree) {
+void Scene::DestroyBatch(const std::vector<Object*>& roots, const std::vector<Component*>& lone) {
+    // Every disable hook of the batch runs before any destroy hook, and nothing is freed until all
+    // hooks ran, so components of the batch may still reach each other while they let go.
+    std::vector<Object*> doomedObjects;
+    std::unordered_set<const Object*> objectSet;
+    for (Object* root : roots) {
+        if (objectSet.count(root)) continue;
+        std::vector<Object*> subtree;
+        CollectSubtree(*root, subtree);
+        for (Object* object : subtree) {
+            if (objectSet.insert(object).second) doomedObjects.push_back(object);
+        }
+    }
+    std::vector<Component*> doomed;
+    std::unordered_set<const Component*> componentSet;
+    for (Object* object : doomedObjects) {
         object->destroyPending = true;
         for (const auto& component : object->components) {
-            component->destroyPending = true;
-            doomed.emplace_back(component.get());
+            if (componentSet.insert(component.get()).second) doomed.push_back(component.get());
         }
     }
-    for (const Handle<Component>& handle : doomed) {
-        if (Component* component = handle.Get()) {
-            routines.StopAll(component);
-            Refresh(*component);
+    std::vector<Component*> loneDoomed;
+    for (Component* component : lone) {
+        if (componentSet.insert(component).second) {
+            doomed.push_back(component);
+            loneDoomed.push_back(component);
         }
     }
-    for (const Handle<Component>& handle : doomed) {
-        Component* component = handle.Get();
-        if (!component) continue;
+    for (Component* component : doomed) component->destroyPending = true;
+
+    for (Component* component : doomed) {
+        routines.StopAll(component);
+        Refresh(*component);
+    }
+    for (Component* component : doomed) {
         calls.CancelAll(component);
         if (component->created) component->OnDestroy();
         routines.StopAll(component);  // in case OnDestroy started one
         calls.CancelAll(component);
     }
 
-    std::unordered_set<const Component*> removed;
-    std::unordered_set<const Object*> removedObjects(subtree.begin(), subtree.end());
-    for (Object* object : subtree) {
-        object->lifetime.End();
-        for (const auto& component : object->components) {
-            component->lifetime.End();
-            removed.insert(component.get());
+    for (Object* object : doomedObjects) object->lifetime.End();
+    for (Component* component : doomed) component->lifetime.End();
+    auto isDoomed = [&componentSet](Component* c) { return componentSet.count(c) > 0; };
+    std::erase_if(components, isDoomed);
+    std::erase_if(updateList, isDoomed);
+    std::erase_if(lateUpdateList, isDoomed);
+    std::erase_if(startPending, isDoomed);
+    std::erase_if(batchPending, isDoomed);
+
+    for (Component* component : loneDoomed) {
+        if (objectSet.count(component->object)) continue;  // freed with its object below
+        std::erase_if(component->object->components,
+                      [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    }
+    for (Object* object : doomedObjects) {
+        if (object->parent && !objectSet.count(object->parent)) {
+            std::erase(object->parent->children, object);
+            object->parent = nullptr;
         }
     }
-    auto isRemoved = [&removed](Component* c) { return removed.count(c) > 0; };
-    std::erase_if(components, isRemoved);
-    std::erase_if(updateList, isRemoved);
-    std::erase_if(lateUpdateList, isRemoved);
-    std::erase_if(startPending, isRemoved);
-    std::erase_if(batchPending, isRemoved);
-
-    if (root.parent) std::erase(root.parent->children, &root);
-    root.parent = nullptr;
-    std::erase_if(objects, [&removedObjects](const std::unique_ptr<Object>& o) { return removedObjects.count(o.get()) > 0; });
+    std::erase_if(objects, [&objectSet](const std::unique_ptr<Object>& o) { return objectSet.count(o.get()) > 0; });
 }
 
 void Scene::ApplyDestroys() {
+    // Destroy hooks may destroy more; those go in a further batch within the same end of frame.
     while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
-        std::vector<Handle<Component>> doomedComponents = std::move(componentDestroyQueue);
-        componentDestroyQueue.clear();
-        std::vector<Handle<Object>> doomedObjects = std::move(destroyQueue);
+        std::vector<Object*> roots;
+        for (const Handle<Object>& handle : destroyQueue) {
+            if (Object* object = handle.Get()) roots.push_back(object);
+        }
+        std::vector<Component*> lone;
+        for (const Handle<Component>& handle : componentDestroyQueue) {
+            if (Component* component = handle.Get()) lone.push_back(component);
+        }
         destroyQueue.clear();
-
-        for (const Handle<Component>& handle : doomedComponents) {
-            Component* component = handle.Get();
-            if (!component) continue;
-            routines.StopAll(component);
-            Refresh(*component);
-            calls.CancelAll(component);
-            if (component->created) component->OnDestroy();
-            routines.StopAll(component);
-            calls.CancelAll(component);
-            component->lifetime.End();
-            auto same = [component](Component* c) { return c == component; };
-            std::erase_if(components, same);
-            std::erase_if(updateList, same);
-            std::erase_if(lateUpdateList, same);
-            std::erase_if(startPending, same);
-            std::erase_if(batchPending, same);
-            std::erase_if(component->object->components,
-                          [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
-        }
-        for (const Handle<Object>& handle : doomedObjects) {
-            if (Object* object = handle.Get()) DestroyNow(*object);
-        }
+        componentDestroyQueue.clear();
+        DestroyBatch(roots, lone);
     }
 }
 

@@ -94,7 +94,7 @@ private:
     void PropagateActive(Object& object);
     void RunStarts();
     void ApplyDestroys();
-    void DestroyNow(Object& object);
+    void DestroyBatch(const std::vector<Object*>& roots, const std::vector<Component*>& lone);
     void CollectSubtree(Object& object, std::vector<Object*>& out);
     template <class Hook>
     void ForEachRunning(Hook&& hook);

@@ -248,3 +248,45 @@ TEST(SceneLifecycle, ApplicationNotificationsReachRunningComponentsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component that, letting go, talks to another object's component: both die in one batch.
+struct Subscriber : Engine::Component {
+    Engine::Component* other = nullptr;
+    std::vector<std::string>* journal = nullptr;
+    void OnDisable() override { journal->push_back("let go of " + other->Name()); }
+    void OnDestroy() override { journal->push_back("destroyed, " + other->Name() + " still there"); }
+};
+
+TEST(SceneLifecycle, ObjectsDestroyedTogetherReachEachOtherUntilAllHooksRan) {
+    std::vector<std::string> journal;
+    {
+        Engine::Scene scene;
+        Subscriber* late = nullptr;
+        Subscriber* early = nullptr;
+        scene.Load([&](Engine::Scene& s) {
+            early = &s.CreateObject("early").AddComponent<Subscriber>();
+            late = &s.CreateObject("late").AddComponent<Subscriber>();
+        });
+        early->other = late;
+        late->other = early;
+        early->journal = late->journal = &journal;
+        scene.Destroy(early->GetObject());
+        scene.Destroy(late->GetObject());
+        scene.Step(0.1f);
+        EXPECT_EQ(journal, (std::vector<std::string>{"let go of late", "let go of early", "destroyed, late still there",
+                                                     "destroyed, early still there"}));
+        journal.clear();
+        scene.Load([&](Engine::Scene& s) {
+            early = &s.CreateObject("early").AddComponent<Subscriber>();
+            late = &s.CreateObject("late").AddComponent<Subscriber>();
+        });
+        early->other = late;
+        late->other = early;
+        early->journal = late->journal = &journal;
+    }
+    EXPECT_EQ(journal.size(), 4u) << "the scene's teardown is one batch too";
+}
+
+}  // namespace
