@@ -14,19 +14,25 @@ extern "C" void RequestQuit(int) { quitRequested.store(true); }
 
 }  // namespace
 
-HeadlessRun RunHeadless(Engine::Scene& scene, float dt, std::optional<std::int64_t> frames) {
+HeadlessRun RunHeadless(Engine::Scene& scene, const HeadlessOptions& options) {
     quitRequested.store(false);
     auto previousInt = std::signal(SIGINT, RequestQuit);
     auto previousTerm = std::signal(SIGTERM, RequestQuit);
 
     HeadlessRun run;
-    while (!frames || run.framesRun < *frames) {
+    double secondsOfPlay = 0.0;
+    while (!options.frames || run.framesRun < *options.frames) {
         if (quitRequested.load()) {
             run.quitBySignal = true;
             break;
         }
-        scene.Step(dt);
-        ++run.framesRun;
+        const bool playing = !options.playing || options.playing();
+        if (options.beforeFrame && !options.beforeFrame(playing ? secondsOfPlay : -1.0)) break;
+        scene.Step(options.dt);
+        if (playing) {
+            ++run.framesRun;
+            secondsOfPlay += options.dt;
+        }
     }
     scene.SendApplicationQuit();
 

@@ -1,15 +1,93 @@
-// The `vastholm` program: the game in a window, or headless for tests and simulation.
+// The `vastholm` program: the game in a window, headless for tests and simulation, or rendered to a
+// picture.
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/data_folder.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/platform.h"
+#include "app/sdl/front_end.h"
 #include "engine/log/log.h"
-#include "engine/net/web_requests.h"
 #include "engine/scene/scene.h"
+#include "game/startup/balance_dump.h"
+#include "game/startup/balance_records_asset.h"
+#include "game/startup/game_loader.h"
+#include "game/startup/sheet_settings.h"
+#include "scene/gallery_scene.h"
+#include "scene/showcase_scene.h"
 #include "scene/village_scene.h"
+
+namespace {
+
+Engine::WebRequestSettings WebSettings(const SheetSettings& sheets) {
+    Engine::WebRequestSettings settings;
+    settings.connectTimeout = std::chrono::milliseconds(static_cast<long>(sheets.connectTimeoutSeconds * 1000));
+    settings.totalTimeout = std::chrono::milliseconds(static_cast<long>(sheets.totalTimeoutSeconds * 1000));
+    return settings;
+}
+
+void WriteBalanceDump(const std::string& path, const VillageScene& village) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << DumpBalance(*village.parser, village.balance->Records()).dump(2) << '\n';
+    if (!out) Engine::Log::Error("Can't write the balance dump " + path);
+}
+
+int Run(const Options& options) {
+    const std::filesystem::path data = FindDataFolder(options.data);
+    const SheetSettings sheets = LoadSheetSettings(data / "sheet_settings.json");
+    Platform platform(options, WebSettings(sheets));
+    Engine::Scene scene(platform.Services());
+    scene.AddFrameStartHook([&platform] { platform.Web().Poll(); });
+    platform.GetInput().AttachTo(scene);
+
+    VillageScene village;
+    bool ready = true;
+    if (options.gallery) {
+        BuildGalleryScene(scene, (data / "figures").string());
+    } else if (options.showcase) {
+        LoadShowcaseScene(scene, ShowcaseOptions{data.string()});
+    } else {
+        VillageSceneOptions villageOptions;
+        villageOptions.dataFolder = data.string();
+        if (!options.sheets.empty()) villageOptions.sheetsBaseAddress = options.sheets;
+        village = BuildVillageScene(scene, villageOptions);
+        ready = false;
+        village.loader->OnGameReadyToPlay.Add([&] {
+            ready = true;
+            if (!options.dumpBalance.empty()) WriteBalanceDump(options.dumpBalance, village);
+        });
+    }
+
+    if (!options.screenshot.empty()) {
+        App::ScreenshotOptions shot;
+        shot.path = options.screenshot;
+        shot.frames = options.frames ? static_cast<int>(*options.frames) : 1;
+        shot.dataFolder = data.string();
+        shot.frameSeconds = options.dt;
+        return App::RenderScreenshot(shot, scene);
+    }
+    if (!options.headless) {
+        App::WindowOptions window;
+        window.dataFolder = data.string();
+        if (options.frames) window.maxFrames = static_cast<int>(*options.frames);
+        return App::RunWindowed(window, scene);
+    }
+
+    HeadlessOptions headless;
+    headless.dt = options.dt;
+    headless.frames = options.frames;
+    headless.playing = [&ready] { return ready; };
+    const HeadlessRun run = RunHeadless(scene, headless);
+    Engine::Log::Info("Headless run ended after " + std::to_string(run.framesRun) + " frames of play, " +
+                      std::to_string(scene.Time().time) + " s of game time" +
+                      (run.quitBySignal ? " (quit requested)" : ""));
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -17,20 +95,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vastholm: %s\n", parsed.error.c_str());
         return 2;
     }
-    const Options& options = parsed.options;
-    if (options.help) {
+    if (parsed.options.help) {
         std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
-
-    Platform platform(options);
-    Engine::Scene scene(platform.Services());
-    scene.AddFrameStartHook([&platform] { platform.Web().Poll(); });
-    BuildVillageScene(scene);
-
-    const HeadlessRun run = RunHeadless(scene, options.dt, options.frames);
-    Engine::Log::Info("Headless run ended after " + std::to_string(run.framesRun) + " frames, " +
-                      std::to_string(scene.Time().time) + " s of game time" +
-                      (run.quitBySignal ? " (quit requested)" : ""));
-    return 0;
+    return Run(parsed.options);
 }

@@ -26,6 +26,13 @@ std::string HelpText() {
            "                        else ~/.local/share/vastholm)\n"
            "  --language LANG       system language to report, e.g. ru, en, de or Russian\n"
            "  --screenshot FILE     render offscreen and write the last frame as PNG\n"
+           "                        (with --frames N: after N frames; default 1)\n"
+           "  --data DIR            shipped data folder (default: ./data, else the source tree's)\n"
+           "  --sheets URL          fetch the sheet pages from this export service, e.g. the\n"
+           "                        sheet server: http://127.0.0.1:8780\n"
+           "  --dump-balance FILE   write what the sheet pages gave as JSON once the game is ready\n"
+           "  --gallery             the figure gallery instead of the village\n"
+           "  --showcase            the engine's showcase scene instead of the village\n"
            "  --help                show this text\n"
            "\n"
            "SIGINT and SIGTERM end a run cleanly, as quitting the game does.\n";
@@ -79,10 +86,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.language)) break;
         } else if (argument == "--screenshot") {
             if (!value(o.screenshot)) break;
+        } else if (argument == "--data") {
+            if (!value(o.data)) break;
+        } else if (argument == "--sheets") {
+            if (!value(o.sheets)) break;
+        } else if (argument == "--dump-balance") {
+            if (!value(o.dumpBalance)) break;
+        } else if (argument == "--gallery") {
+            o.gallery = true;
+        } else if (argument == "--showcase") {
+            o.showcase = true;
         } else {
             parsed.error = "unknown option '" + argument + "' (see --help)";
             break;
         }
     }
+    if (parsed.error.empty() && o.gallery && o.showcase) parsed.error = "--gallery and --showcase exclude each other";
     return parsed;
 }

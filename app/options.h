@@ -17,6 +17,13 @@ struct Options {
     std::string dataDir;
     std::string language;
     std::string screenshot;
+    // Shipped data folder; empty finds it (see FindDataFolder).
+    std::string data;
+    // Export service address for the sheet pages, e.g. a local sheet server.
+    std::string sheets;
+    std::string dumpBalance;
+    bool gallery = false;
+    bool showcase = false;
 };
 
 struct ParsedOptions {

@@ -23,10 +23,11 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
-Platform::Platform(const Options& options)
+Platform::Platform(const Options& options, Engine::WebRequestSettings webSettings)
     : seed(options.seed.value_or(FreshSeed())),
       device(LanguageOverride(options.language)),
       files(Engine::DefaultPersistentDataPath(options.dataDir)),
+      web(webSettings),
       random(seed) {
     files.CreateDirectories(files.PersistentDataPath());
 }
@@ -38,5 +39,7 @@ Engine::Services Platform::Services() {
     services.files = &files;
     services.web = &web;
     services.random = &random;
+    services.input = &input;
+    services.audio = &silence;
     return services;
 }

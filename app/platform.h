@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/device/seeded_random.h"
 #include "engine/device/system_clock.h"
 #include "engine/device/system_device.h"
+#include "engine/input/input.h"
 #include "engine/io/local_file_system.h"
 #include "engine/net/curl_web_requests.h"
 #include "engine/scene/services.h"
@@ -16,11 +18,12 @@ struct Options;
 // The real platform services of one run, made from the command line and kept alive for the scene.
 class Platform {
 public:
-    explicit Platform(const Options& options);
+    Platform(const Options& options, Engine::WebRequestSettings webSettings);
 
     Engine::Services Services();
     std::uint64_t Seed() const { return seed; }
     Engine::IWebRequests& Web() { return web; }
+    Engine::Input& GetInput() { return input; }
 
 private:
     std::uint64_t seed;
@@ -29,4 +32,8 @@ private:
     Engine::LocalFileSystem files;
     Engine::CurlWebRequests web;
     Engine::SeededRandom random;
+    // Headless runs: scripted input, and sound that keeps time without a device. The window brings
+    // its own for the run.
+    Engine::Input input;
+    Engine::SilentAudioBackend silence;
 };
