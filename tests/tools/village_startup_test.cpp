@@ -1,0 +1,98 @@
+// The village's whole startup against a real sheet server, a dead address and no address at all.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/io/local_file_system.h"
+#include "engine/net/curl_web_requests.h"
+#include "engine/scene/scene.h"
+#include "game/startup/balance_parser.h"
+#include "game/startup/game_loader.h"
+#include "game/startup/google_sheet_parser_base.h"
+#include "game/startup/localization_manager.h"
+#include "scene/village_scene.h"
+#include "tests/support/temp_dir.h"
+#include "tools/sheet_server/sheet_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct VillageStartup {
+    Testing::TempDir persistent;
+    Engine::LocalFileSystem files{persistent.Path()};
+    std::unique_ptr<Engine::CurlWebRequests> web;
+    std::unique_ptr<Engine::Scene> scene;
+    VillageScene village;
+    bool ready = false;
+
+    explicit VillageStartup(std::optional<std::string> address) {
+        Engine::WebRequestSettings settings;
+        settings.connectTimeout = 1s;
+        settings.totalTimeout = 2s;
+        web = std::make_unique<Engine::CurlWebRequests>(settings);
+        Engine::Services services;
+        services.files = &files;
+        services.web = web.get();
+        scene = std::make_unique<Engine::Scene>(services);
+        scene->AddFrameStartHook([this] { web->Poll(); });
+        VillageSceneOptions options;
+        options.sheetsBaseAddress = address;
+        village = BuildVillageScene(*scene, options);
+        village.loader->OnGameReadyToPlay.Add([this] { ready = true; });
+    }
+    ~VillageStartup() {
+        scene.reset();
+        web.reset();
+    }
+    // Steps frames as the window would, real time passing, until the game is ready or time runs out.
+    std::chrono::milliseconds RunUntilReady(std::chrono::seconds limit = 20s) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!ready && std::chrono::steady_clock::now() - start < limit) {
+            scene->Step(0.02f);
+            std::this_thread::sleep_for(2ms);
+        }
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    }
+    std::vector<PageSource> Sources() const {
+        std::vector<PageSource> sources;
+        for (const GoogleSheetParserBase* parser : village.parser->parsers) sources.push_back(parser->Source());
+        return sources;
+    }
+};
+
+TEST(VillageStartup, WithoutAnAddressStartsFromTheShippedPages) {
+    VillageStartup startup(std::nullopt);
+    startup.RunUntilReady();
+    ASSERT_TRUE(startup.ready);
+    ASSERT_FALSE(startup.Sources().empty());
+    for (PageSource source : startup.Sources()) EXPECT_EQ(source, PageSource::Shipped);
+    EXPECT_EQ(LocalizationManager::Localization().count("loading_title"), 1u);
+}
+
+TEST(VillageStartup, WithTheSheetServerEveryPageIsDownloaded) {
+    Tools::SheetServer server("data/sheets");
+    const int port = server.Bind("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.Listen(); });
+    {
+        VillageStartup startup("http://127.0.0.1:" + std::to_string(port));
+        startup.RunUntilReady();
+        EXPECT_TRUE(startup.ready);
+        for (PageSource source : startup.Sources()) EXPECT_EQ(source, PageSource::Download);
+    }
+    server.Stop();
+    serving.join();
+}
+
+TEST(VillageStartup, WithADeadAddressPlayStartsWithinSeconds) {
+    VillageStartup startup("http://127.0.0.1:9");  // the discard port: nothing listens
+    const auto took = startup.RunUntilReady();
+    ASSERT_TRUE(startup.ready);
+    EXPECT_LT(took, 10s) << "a dead server must cost seconds, not forever";
+    for (PageSource source : startup.Sources()) EXPECT_EQ(source, PageSource::Shipped);
+}
+
+}  // namespace
