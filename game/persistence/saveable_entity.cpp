@@ -4,34 +4,30 @@
 #include "engine/scene/scene.h"
 #include "game/persistence/saveable.h"
 
-using Engine::Nrbf::Dictionary;
-using Engine::Nrbf::Value;
-
-Value SaveableEntity::CaptureState() {
-    Dictionary components;
+void SaveableEntity::CaptureState(SavedEntity& entity) {
     for (ISaveable* saveable : GetObject().GetComponents<ISaveable>()) {
-        components.Set(saveable->FullTypeName(), saveable->CaptureState());
+        entity.Set(saveable->FullTypeName(), saveable->CaptureState());
     }
-    return Value(std::move(components));
 }
 
-void SaveableEntity::RestoreState(const Value& state) {
-    const Dictionary* components = state.AsDictionary();
-    if (!components) {
-        if (!state.IsNull()) {
-            Engine::Log::Error("Saved state of " + uniqueIdentifier + " is not a dictionary; initializing it",
-                               &GetObject());
-        }
+void SaveableEntity::RestoreState(const SavedEntity& state) {
+    if (!state.isDictionary) {
+        Engine::Log::Error("Saved state of " + uniqueIdentifier + " is unusable (" + state.error + "); initializing it",
+                           &GetObject());
         InitializeObject();
         return;
     }
     for (ISaveable* saveable : GetObject().GetComponents<ISaveable>()) {
         const std::string key = saveable->FullTypeName();
-        const Value* value = components->Find(key);
-        if (!value) continue;
-        if (!saveable->RestoringState(*value)) {
+        const SavedComponent* saved = state.Find(key);
+        if (!saved) continue;
+        if (!saved->state) {
+            Engine::Log::Error("Saved state of " + key + " on " + uniqueIdentifier + " is unreadable (" + saved->error +
+                                   "); keeping its state",
+                               &GetObject());
+        } else if (!saveable->RestoringState(*saved->state)) {
             Engine::Log::Error("Saved state of " + key + " on " + uniqueIdentifier + " has the wrong type (" +
-                                   std::string(Engine::Nrbf::KindName(value->GetKind())) + "); keeping its state",
+                                   SaveStateTypeName(*saved->state) + "); keeping its state",
                                &GetObject());
         }
     }

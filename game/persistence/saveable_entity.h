@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/nrbf/value.h"
+#include "game/persistence/save_graph.h"
 
 // Marks a saved object. Each ISaveable component of the object contributes one entry of the
 // object's dictionary in the save file; the identifier names the object there and must be unique
@@ -14,12 +14,12 @@ public:
 
     const std::string& GetUniqueIdentifier() const { return uniqueIdentifier; }
 
-    // A dictionary from each saveable component's full type name to its state, in component order;
-    // a later component of the same type wins.
-    Engine::Nrbf::Value CaptureState();
-    // Restores every saveable component whose name is a key of `state`; the others keep their
-    // state. A null state, or one that is not a dictionary, initializes the object instead.
-    void RestoreState(const Engine::Nrbf::Value& state);
+    // Fills `entity` with each saveable component's state under its full type name, in component
+    // order; a later component of the same type wins.
+    void CaptureState(SavedEntity& entity);
+    // Restores every saveable component whose name the saved entity holds; the others keep their
+    // state. A saved value that was not a dictionary (null included) initializes the object instead.
+    void RestoreState(const SavedEntity& state);
     // Calls Initialize on every initializable component, in component order.
     void InitializeObject();
 

@@ -2,15 +2,11 @@
 
 #include "engine/io/file_system.h"
 #include "engine/log/log.h"
-#include "engine/nrbf/reader.h"
-#include "engine/nrbf/writer.h"
 #include "engine/scene/scene.h"
 #include "game/hero/player.h"
 #include "game/persistence/saveable_entity.h"
 
 using Engine::Log;
-using Engine::Nrbf::Dictionary;
-using Engine::Nrbf::Value;
 
 SavingSystem* SavingSystem::instance = nullptr;
 
@@ -38,14 +34,13 @@ std::filesystem::path SavingSystem::SaveFilePath() const {
 void SavingSystem::RestoreStateOfGame_Binary() {
     if (_debug) Log::Info("NEW RESTORING STATE", &GetObject());
     restoring = true;
-    const Value root = LoadRoot();
-    const Dictionary* entries = root.AsDictionary();
+    const SaveGraph root = LoadRoot();
 
     SetHeroSecondaryAnimationsBlocked(true);
     for (const Engine::Handle<SaveableEntity>& handle : entitiesQueue) {
         SaveableEntity* entity = handle.Get();
         if (!entity) continue;
-        const Value* state = entries ? entries->Find(entity->GetUniqueIdentifier()) : nullptr;
+        const SavedEntity* state = root.Find(entity->GetUniqueIdentifier());
         if (state) {
             if (_debug) Log::Info("restore state on " + entity->Name(), &GetObject());
             entity->RestoreState(*state);
@@ -63,31 +58,23 @@ void SavingSystem::RestoreStateOfGame_Binary() {
     }
 }
 
-Value SavingSystem::LoadRoot() {
+SaveGraph SavingSystem::LoadRoot() {
     Engine::IFileSystem* files = GetScene().GetServices().files;
     const std::filesystem::path path = SaveFilePath();
-    if (!files || !files->Exists(path)) return Value(Dictionary{});
+    if (!files || !files->Exists(path)) return {};
     const auto bytes = files->ReadBytes(path);
     if (!bytes) {
         Log::Error("Can't read the save file " + path.string(), &GetObject());
         MoveAsideUnreadable(path);
-        return Value(Dictionary{});
+        return {};
     }
-    auto graph = Engine::Nrbf::Reader().Read(*bytes);
+    auto graph = ReadSaveGraph(*bytes);
     if (!graph) {
-        Log::Error("The save file is unreadable: " + graph.GetError().Describe(), &GetObject());
+        const std::string why = graph.GetError().Describe();
+        if (why.find("null") != std::string::npos) Log::Error("state is null", &GetObject());
+        Log::Error("The save file is unreadable: " + why + "; starting a new game", &GetObject());
         MoveAsideUnreadable(path);
-        return Value(Dictionary{});
-    }
-    if (graph->IsNull()) {
-        Log::Error("state is null", &GetObject());
-        MoveAsideUnreadable(path);
-        return Value(Dictionary{});
-    }
-    if (!graph->AsDictionary()) {
-        Log::Error("The save file's root is not a dictionary", &GetObject());
-        MoveAsideUnreadable(path);
-        return Value(Dictionary{});
+        return {};
     }
     return std::move(graph).Value();
 }
@@ -108,16 +95,16 @@ void SavingSystem::MoveAsideUnreadable(const std::filesystem::path& path) {
     }
 }
 
-Value SavingSystem::CaptureStateOfGame() {
+SaveGraph SavingSystem::CaptureStateOfGame() {
     if (_debug) Log::Info("CAPTURE STATE", &GetObject());
-    Dictionary root;
+    SaveGraph root;
     for (const Engine::Handle<SaveableEntity>& handle : entitiesQueue) {
         SaveableEntity* entity = handle.Get();
         if (!entity) continue;
         if (_debug) Log::Info("capture state on " + entity->Name(), &GetObject());
-        root.Set(entity->GetUniqueIdentifier(), entity->CaptureState());
+        entity->CaptureState(root.Set(entity->GetUniqueIdentifier()));
     }
-    return Value(std::move(root));
+    return root;
 }
 
 void SavingSystem::SaveGame_Binary() {
@@ -128,15 +115,15 @@ void SavingSystem::SaveGame_Binary() {
     WriteRoot(CaptureStateOfGame());
 }
 
-void SavingSystem::DeleteSavings() { WriteRoot(Value(Dictionary{})); }
+void SavingSystem::DeleteSavings() { WriteRoot(SaveGraph{}); }
 
-bool SavingSystem::WriteRoot(const Value& root) {
+bool SavingSystem::WriteRoot(const SaveGraph& root) {
     Engine::IFileSystem* files = GetScene().GetServices().files;
     if (!files) {
         Log::Error("No file system: the game can't be saved", &GetObject());
         return false;
     }
-    auto bytes = Engine::Nrbf::Writer(libraryName).Write(root);
+    auto bytes = WriteSaveGraph(root);
     if (!bytes) {
         Log::Error("Can't encode the save file: " + bytes.GetError().Describe(), &GetObject());
         return false;

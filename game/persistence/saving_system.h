@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/nrbf/value.h"
+#include "game/persistence/save_graph.h"
 
 class SaveableEntity;
 
@@ -17,7 +17,6 @@ class SavingSystem : public Engine::Component {
 public:
     // The single saving system of the scene; a second one destroys its own object.
     static SavingSystem* instance;
-    static constexpr const char* libraryName = "VastholmSave, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     bool _debug = false;
     // Every saved object, in capture and restore order. Scene configuration.
@@ -38,7 +37,7 @@ public:
     // Replaces the file with an empty root dictionary.
     void DeleteSavings();
 
-    Engine::Nrbf::Value CaptureStateOfGame();
+    SaveGraph CaptureStateOfGame();
     std::filesystem::path SaveFilePath() const;
     bool IsRestoring() const { return restoring; }
 
@@ -49,9 +48,9 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    Engine::Nrbf::Value LoadRoot();
+    SaveGraph LoadRoot();
     void MoveAsideUnreadable(const std::filesystem::path& path);
-    bool WriteRoot(const Engine::Nrbf::Value& root);
+    bool WriteRoot(const SaveGraph& root);
     void SaveAutomatically();
     void SetHeroSecondaryAnimationsBlocked(bool blocked);
 

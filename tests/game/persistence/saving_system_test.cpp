@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/io/local_file_system.h"
-#include "engine/nrbf/reader.h"
 #include "engine/nrbf/writer.h"
+#include "game/persistence/save_graph.h"
 #include "engine/scene/scene.h"
 #include "game/hero/player.h"
 #include "game/persistence/saveable.h"
@@ -17,16 +17,15 @@
 
 namespace {
 
-using Engine::Nrbf::Value;
 
 // A saveable counter that notes each call into a shared journal.
 class Counter : public Engine::Component, public ISaveable, public IInitializable {
 public:
     Counter(std::vector<std::string>& journal_, std::string key_) : journal(journal_), key(std::move(key_)) {}
     std::string FullTypeName() const override { return key; }
-    Value CaptureState() override { return Value(count); }
-    bool RestoringState(const Value& state) override {
-        const std::int32_t* saved = state.AsInt32();
+    SaveState CaptureState() override { return count; }
+    bool RestoringState(const SaveState& state) override {
+        const std::int32_t* saved = std::get_if<std::int32_t>(&state);
         if (!saved) return false;
         count = *saved;
         journal.push_back("restore " + Name() + "." + key);
@@ -114,25 +113,21 @@ TEST(SavingSystem, WhatIsSavedIsRestoredInANewScene) {
     // The file is the documented graph: identifier -> component key -> state.
     auto bytes = again.files.ReadBytes(again.SaveFile());
     ASSERT_TRUE(bytes);
-    auto root = Engine::Nrbf::Reader().Read(*bytes);
+    auto root = ReadSaveGraph(*bytes);
     ASSERT_TRUE(root) << root.GetError().Describe();
-    const Value* castle = root->AsDictionary()->Find("castle-id");
+    const SavedEntity* castle = root->Find("castle-id");
     ASSERT_NE(castle, nullptr);
-    EXPECT_EQ(*castle->AsDictionary()->Find("BuildTimer")->AsInt32(), -7);
+    EXPECT_EQ(std::get<std::int32_t>(*castle->Find("BuildTimer")->state), -7);
 }
 
 TEST(SavingSystem, AComponentMissingFromItsEntityKeepsItsStateAndWrongTypesAreLogged) {
     Testing::TempDir dir;
     {
         Village village(dir);
-        Engine::Nrbf::Dictionary castle;
-        castle.Set("Castle", Value(std::int32_t{5}));
-        Engine::Nrbf::Dictionary wallet;
-        wallet.Set("Wallet", Value("not a number"));
-        Engine::Nrbf::Dictionary root;
-        root.Set("castle-id", Value(std::move(castle)));
-        root.Set("wallet-id", Value(std::move(wallet)));
-        auto bytes = Engine::Nrbf::Writer(SavingSystem::libraryName).Write(Value(std::move(root)));
+        SaveGraph root;
+        root.Set("castle-id").Set("Castle", std::int32_t{5});
+        root.Set("wallet-id").Set("Wallet", 2.5f);
+        auto bytes = WriteSaveGraph(root);
         ASSERT_TRUE(bytes);
         ASSERT_TRUE(village.files.AtomicReplace(village.SaveFile(), *bytes));
     }
@@ -145,6 +140,22 @@ TEST(SavingSystem, AComponentMissingFromItsEntityKeepsItsStateAndWrongTypesAreLo
     EXPECT_EQ(village.castleTimer->count, 42) << "no key: keeps its state, not initialized";
     EXPECT_EQ(village.gold->count, 9) << "wrong type: keeps its state";
     EXPECT_TRUE(log.Contains("Wallet on wallet-id has the wrong type"));
+}
+
+TEST(SavingSystem, AnEntityWhoseValueIsNotADictionaryIsInitialized) {
+    Testing::TempDir dir;
+    Village village(dir);
+    Engine::Nrbf::Dictionary root;
+    root.Set("castle-id", Engine::Nrbf::Value(std::int32_t{12}));
+    root.Set("wallet-id", Engine::Nrbf::Value());
+    auto bytes = Engine::Nrbf::Writer(std::string(SaveLibraryName)).Write(Engine::Nrbf::Value(std::move(root)));
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(village.files.AtomicReplace(village.SaveFile(), *bytes));
+    Testing::LogCapture log;
+    village.saving->RestoreStateOfGame_Binary();
+    EXPECT_EQ(village.castleLevel->count, 100);
+    EXPECT_EQ(village.gold->count, 100);
+    EXPECT_TRUE(log.Contains("Saved state of castle-id is unusable"));
 }
 
 struct AutosaveCase {
@@ -197,10 +208,9 @@ TEST(SavingSystem, DeleteSavingsLeavesAnEmptyRootAndTheNextRestoreInitializesAll
     Village village(dir);
     village.saving->SaveGame_Binary();
     village.saving->DeleteSavings();
-    auto root = Engine::Nrbf::Reader().Read(*village.files.ReadBytes(village.SaveFile()));
+    auto root = ReadSaveGraph(*village.files.ReadBytes(village.SaveFile()));
     ASSERT_TRUE(root);
-    ASSERT_NE(root->AsDictionary(), nullptr);
-    EXPECT_TRUE(root->AsDictionary()->entries.empty());
+    EXPECT_TRUE(root->entities.empty());
     village.journal.clear();
     village.saving->RestoreStateOfGame_Binary();
     EXPECT_EQ(village.journal.size(), 3u);
@@ -245,10 +255,9 @@ TEST(SavingSystem, AWriteRequestedDuringTheRestoreIsDoneOnceAfterIt) {
     village.gold->saveWhileRestoring = true;
     village.saving->RestoreStateOfGame_Binary();
     EXPECT_FALSE(village.saving->IsRestoring());
-    auto root = Engine::Nrbf::Reader().Read(*village.files.ReadBytes(village.SaveFile()));
+    auto root = ReadSaveGraph(*village.files.ReadBytes(village.SaveFile()));
     ASSERT_TRUE(root);
-    const Value* castle = root->AsDictionary()->Find("castle-id");
-    EXPECT_EQ(*castle->AsDictionary()->Find("BuildTimer")->AsInt32(), 3)
+    EXPECT_EQ(std::get<std::int32_t>(*root->Find("castle-id")->Find("BuildTimer")->state), 3)
         << "the held write captured the fully restored village";
 }
 
