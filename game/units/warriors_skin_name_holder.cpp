@@ -1,7 +1,6 @@
 #include "game/units/warriors_skin_name_holder.h"
 
 #include "engine/log/log.h"
-#include "game/persistence/save_record_codec.h"
 #include "game/persistence/unit_saves.h"
 
 void WarriorsSkinNameHolder::Initialize() {
@@ -9,17 +8,14 @@ void WarriorsSkinNameHolder::Initialize() {
     currentArcherSkin = defaultArcherSkinName;
 }
 
-Engine::Nrbf::Value WarriorsSkinNameHolder::CaptureState() {
-    return SaveRecordCodec::ToValue(WarriorsSkinNamesSave{currentKnightSkin, currentArcherSkin});
+SaveState WarriorsSkinNameHolder::CaptureState() {
+    return WarriorsSkinNamesSave{currentKnightSkin, currentArcherSkin};
 }
 
-bool WarriorsSkinNameHolder::RestoringState(const Engine::Nrbf::Value& state) {
-    WarriorsSkinNamesSave data;
-    std::string error;
-    if (!SaveRecordCodec::FromValue(state, data, error)) {
-        Engine::Log::Error("Warrior skin names not restored: " + error, &GetObject());
-        return false;
-    }
+bool WarriorsSkinNameHolder::RestoringState(const SaveState& state) {
+    const auto* saved = std::get_if<WarriorsSkinNamesSave>(&state);
+    if (!saved) return false;
+    const WarriorsSkinNamesSave& data = *saved;
     // A null name would leave the figures in whatever look they had; the default look is the sound value.
     currentKnightSkin = data.knightSkin.value_or(defaultKnightSkinName);
     currentArcherSkin = data.archerSkin.value_or(defaultArcherSkinName);

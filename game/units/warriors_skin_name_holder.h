@@ -23,8 +23,8 @@ public:
 
     void Initialize() override;
     std::string FullTypeName() const override { return "WarriorsSkinNameHolder"; }
-    Engine::Nrbf::Value CaptureState() override;
-    bool RestoringState(const Engine::Nrbf::Value& state) override;
+    SaveState CaptureState() override;
+    bool RestoringState(const SaveState& state) override;
 
     void OnCreate() override { Initialize(); }
 

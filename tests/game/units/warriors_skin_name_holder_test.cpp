@@ -62,30 +62,28 @@ TEST(WarriorsSkinNameHolder, BoughtLooksSurviveASaveAndARestart) {
     EXPECT_EQ(again.names->GetKnightSkinName(), "gilded");
     EXPECT_EQ(again.names->GetArcherSkinName(), "default");
 
-    WarriorsSkinNamesSave record;
-    std::string error;
-    ASSERT_TRUE(SaveRecordCodec::FromValue(again.names->CaptureState(), record, error)) << error;
-    EXPECT_EQ(record.knightSkin, std::optional<std::string>("gilded"));
+    const SaveState captured = again.names->CaptureState();
+    const auto* record = std::get_if<WarriorsSkinNamesSave>(&captured);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->knightSkin, std::optional<std::string>("gilded"));
 }
 
 TEST(WarriorsSkinNameHolder, NullNamesInTheRecordFallBackToTheDefaults) {
     Testing::TempDir dir;
     SkinNamesScene village(dir);
     village.names->HandleBuyArcherSkin();
-    ASSERT_TRUE(village.names->RestoringState(SaveRecordCodec::ToValue(WarriorsSkinNamesSave{"gilded", std::nullopt})));
+    ASSERT_TRUE(village.names->RestoringState(WarriorsSkinNamesSave{"gilded", std::nullopt}));
     EXPECT_EQ(village.names->GetKnightSkinName(), "gilded");
     EXPECT_EQ(village.names->GetArcherSkinName(), "default");
 }
 
 TEST(WarriorsSkinNameHolder, ARecordOfAnotherShapeIsRefusedAndTheNamesStay) {
-    Testing::LogCapture log;
     Testing::TempDir dir;
     SkinNamesScene village(dir);
     village.names->HandleBuyKnightSkin();
-    EXPECT_FALSE(village.names->RestoringState(Engine::Nrbf::Value(std::int32_t{3})));
-    EXPECT_FALSE(village.names->RestoringState(SaveRecordCodec::ToValue(WalletSave{})));
+    EXPECT_FALSE(village.names->RestoringState(std::int32_t{3}));
+    EXPECT_FALSE(village.names->RestoringState(WalletSave{}));
     EXPECT_EQ(village.names->GetKnightSkinName(), "gilded");
-    EXPECT_TRUE(log.Contains("WarriorsSkinNamesSave"));
 }
 
 }  // namespace
