@@ -2,7 +2,6 @@
 
 #include "engine/log/log.h"
 #include "game/economy/money.h"
-#include "game/persistence/save_record_codec.h"
 #include "game/ui/caution_panel.h"
 #include "game/ui/resource_presentor.h"
 
@@ -170,18 +169,12 @@ void Wallet::Setup(const WalletSave& data) {
 
 void Wallet::Initialize() { Setup(WalletSave{}); }
 
-Engine::Nrbf::Value Wallet::CaptureState() {
-    return SaveRecordCodec::ToValue(WalletSave{goldCount, woodCount, rocksCount, gemsCount});
-}
+SaveState Wallet::CaptureState() { return WalletSave{goldCount, woodCount, rocksCount, gemsCount}; }
 
-bool Wallet::RestoringState(const Engine::Nrbf::Value& state) {
-    WalletSave data;
-    std::string error;
-    if (!SaveRecordCodec::FromValue(state, data, error)) {
-        Log::Error("Wallet state not restored: " + error, &GetObject());
-        return false;
-    }
-    Setup(data);
+bool Wallet::RestoringState(const SaveState& state) {
+    const auto* data = std::get_if<WalletSave>(&state);
+    if (!data) return false;
+    Setup(*data);
     return true;
 }
 

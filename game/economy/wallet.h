@@ -65,8 +65,8 @@ public:
     std::int32_t MaxRocks() const { return maxRocks; }
 
     std::string FullTypeName() const override { return "Wallet"; }
-    Engine::Nrbf::Value CaptureState() override;
-    bool RestoringState(const Engine::Nrbf::Value& state) override;
+    SaveState CaptureState() override;
+    bool RestoringState(const SaveState& state) override;
     void Initialize() override;
 
     void OnCreate() override;

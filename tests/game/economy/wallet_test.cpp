@@ -13,7 +13,6 @@
 #include "engine/ui/ui_animator.h"
 #include "game/economy/money.h"
 #include "game/economy/wallet.h"
-#include "game/persistence/save_record_codec.h"
 #include "game/startup/localized_text.h"
 #include "game/startup/text_target.h"
 #include "game/ui/caution_panel.h"
@@ -272,11 +271,9 @@ TEST_F(WalletTest, SavesAndRestoresTheFourCountsButNotTheMaxima) {
     Build();
     wallet->SetMaxResources({100, 100, 100, 0});
     Hold({1, 2, 3, 4});
-    const Engine::Nrbf::Value saved = wallet->CaptureState();
-    WalletSave record;
-    std::string error;
-    ASSERT_TRUE(SaveRecordCodec::FromValue(saved, record, error)) << error;
-    EXPECT_EQ(record, (WalletSave{1, 2, 3, 4}));
+    const SaveState saved = wallet->CaptureState();
+    ASSERT_TRUE(std::holds_alternative<WalletSave>(saved));
+    EXPECT_EQ(std::get<WalletSave>(saved), (WalletSave{1, 2, 3, 4}));
 
     wallet->Initialize();
     EXPECT_EQ(Held(), (ResourcesAmount{}));
@@ -286,9 +283,8 @@ TEST_F(WalletTest, SavesAndRestoresTheFourCountsButNotTheMaxima) {
     EXPECT_EQ(gems.number->text, "4");
     EXPECT_EQ(wallet->MaxCoins(), 100);
 
-    EXPECT_FALSE(wallet->RestoringState(Engine::Nrbf::Value(std::int32_t{5})));
+    EXPECT_FALSE(wallet->RestoringState(std::int32_t{5}));
     EXPECT_EQ(Held(), (ResourcesAmount{1, 2, 3, 4}));
-    EXPECT_TRUE(log.Contains("Wallet state not restored"));
 }
 
 TEST_F(WalletTest, WithoutACautionPanelARefusedSpendIsLoggedAndNothingBreaks) {
