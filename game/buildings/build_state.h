@@ -1,3 +1,4 @@
 #pragma once
 
-enum class BuildState { NotAvailable = 0, NotBuilt = 1, InProgress = 2, Finished = 3, MaxLevel = 4 };
+// One build state for the whole game: the shared declaration, with its save-file names.
+#include "game/common/build_state.h"
