@@ -137,7 +137,9 @@ void Unit::Setup(const UnitSave& data, const SceneBuildingConverter& converter) 
         skinController->ChangeRoleSkin(currentRole);
     }
     SetNewRole(data.currentRole);
+    // The record's numbers replace what the role's entry (or a pooled object's old role's exit) set.
     serialNumber = data.serialNumber;
+    currentLevel = data.level;
 
     // A fight does not survive a restart: the warrior walks home.
     SetActivity(data.currentActivity == ActivityName::Battle ? ActivityName::ReturnFromBattle : data.currentActivity);
