@@ -1,8 +1,15 @@
 #include "game/ui/unit_ui_presentor.h"
 
-void UnitUIPresentor::SetShown(const Engine::Handle<Engine::Object>& part, bool shown) {
-    if (Engine::Object* object = part.Get()) object->SetActive(shown);
+#include "game/startup/localized_text.h"
+#include "game/ui/progress_bar.h"
+
+namespace {
+
+void SetShown(const Engine::Handle<Engine::Object>& element, bool shown) {
+    if (Engine::Object* object = element.Get()) object->SetActive(shown);
 }
+
+}  // namespace
 
 void UnitUIPresentor::Setup() {
     if (hasRoleTitleAndLevel) HideRoleInfo();
@@ -22,9 +29,12 @@ void UnitUIPresentor::HideRoleInfo() {
     SetShown(level, false);
 }
 
-void UnitUIPresentor::SetLevelNumber(std::int32_t value) {
-    if (Engine::Text* text = levelNumber.Get()) text->text = std::to_string(value);
+void UnitUIPresentor::SetLevelNumber(int value) {
+    if (Engine::Text* number = levelNumber.Get()) number->text = std::to_string(value);
 }
+
+void UnitUIPresentor::ShowActionButtons() { SetShown(actionButtons, true); }
+void UnitUIPresentor::HideActionButtons() { SetShown(actionButtons, false); }
 
 void UnitUIPresentor::ShowProgressBar() {
     if (ProgressBar* bar = progressBar.Get()) bar->ShowBar();
@@ -38,9 +48,12 @@ void UnitUIPresentor::UpdateProgressBar(float progress) {
     if (ProgressBar* bar = progressBar.Get()) bar->UpdateProgressBar(progress);
 }
 
-void UnitUIPresentor::UpdateResourceIndicator(ResourceType type, std::int32_t currentValue) {
+void UnitUIPresentor::ShowResourceIndicator() { SetShown(resourceIndicator, true); }
+void UnitUIPresentor::HideResourceIndicator() { SetShown(resourceIndicator, false); }
+
+void UnitUIPresentor::UpdateResourceIndicator(ResourceType type, int currentValue) {
     SetResourceIcon(type);
-    if (Engine::Text* text = resourceCounter.Get()) text->text = std::to_string(currentValue);
+    if (Engine::Text* counter = resourceCounter.Get()) counter->text = std::to_string(currentValue);
 }
 
 void UnitUIPresentor::SetResourceIcon(ResourceType type) {

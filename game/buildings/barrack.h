@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/buildings/building.h"
+
+// The barrack: home of the warriors once it is built.
+class Barrack : public Building {};

@@ -1,0 +1,119 @@
+#include "scene/transition_gallery.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/figure/figure.h"
+#include "engine/figure/figure_library.h"
+#include "engine/scene/scene.h"
+#include "game/battle/battle_activity.h"
+#include "game/buildings/scene_building_converter.h"
+#include "game/ui/unit_ui_presentor.h"
+#include "game/units/archer_job.h"
+#include "game/units/builder_job.h"
+#include "game/units/cook_job.h"
+#include "game/units/following_activity.h"
+#include "game/units/knight_job.h"
+#include "game/units/miner_job.h"
+#include "game/units/returning_from_battle_activity.h"
+#include "game/units/rock_crasher_job.h"
+#include "game/units/serial_numbers_holder.h"
+#include "game/units/standing_activity.h"
+#include "game/units/transition_activity.h"
+#include "game/units/unemployed_job.h"
+#include "game/units/unit.h"
+#include "game/units/unit_skin.h"
+#include "game/units/unit_skin_controller.h"
+#include "game/units/units_quantity.h"
+#include "game/units/upgrading_activity.h"
+#include "game/units/warriors_skin_name_holder.h"
+#include "game/units/wizard_job.h"
+#include "game/units/wood_cutter_job.h"
+#include "scene/gallery_school.h"
+
+namespace {
+
+constexpr float farRow = 1.7f;
+constexpr float insideRow = 2.3f;
+constexpr float schoolX = 2.0f;
+constexpr float unitStartX = -3.0f;
+
+UnitSkinController& AddFigures(Engine::Scene& scene, Engine::Object& unit, Engine::FigureLibrary& figures) {
+    Engine::Object& skins = scene.CreateObject("Skins", &unit);
+    auto& controller = skins.AddComponent<UnitSkinController>();
+    const std::pair<Engine::Handle<UnitSkin>*, const char*> roles[] = {
+        {&controller.unemployed, "settler"},    {&controller.cook, "cook"},
+        {&controller.builder, "builder"},       {&controller.miner, "miner"},
+        {&controller.rockCrasher, "rock_crasher"}, {&controller.woodCutter, "wood_cutter"},
+        {&controller.knight, "knight"},         {&controller.archer, "archer"},
+        {&controller.wizard, "wizard"},
+    };
+    for (const auto& [field, file] : roles) {
+        Engine::Object& figureObject = scene.CreateObject(file, &skins);
+        figureObject.AddComponent<Engine::Figure>(figures.Get(file)).SetSortingLayerName(Unit::layerUnits);
+        auto& skin = figureObject.AddComponent<UnitSkin>();
+        Engine::Object& shadow = scene.CreateObject("Shadow", &figureObject);
+        skin.shadowAnimator = shadow.AddComponent<Engine::Figure>(figures.Get(file));
+        *field = skin;
+    }
+    return controller;
+}
+
+Unit& AddUnit(Engine::Scene& scene, Engine::FigureLibrary& figures) {
+    Engine::Object& object = scene.CreateObject("Gallery settler");
+    UnitSkinController& skins = AddFigures(scene, object, figures);
+    object.AddComponent<UnitUIPresentor>();
+    object.AddComponent<StandingActivity>();
+    object.AddComponent<FollowingActivity>();
+    object.AddComponent<TransitionActivity>();
+    object.AddComponent<UpgradingActivity>();
+    object.AddComponent<Vastholm::Battle::BattleActivity>();
+    object.AddComponent<ReturningFromBattleActivity>();
+    object.AddComponent<UnemployedJob>();
+    object.AddComponent<BuilderJob>();
+    object.AddComponent<CookJob>();
+    object.AddComponent<MinerJob>();
+    object.AddComponent<RockCrasherJob>();
+    object.AddComponent<WoodCutterJob>();
+    object.AddComponent<ArcherJob>();
+    object.AddComponent<WizardJob>();
+    object.AddComponent<KnightJob>();
+    Unit& unit = object.AddComponent<Unit>();
+    unit.skin = skins;
+    unit.farRowCoord = farRow;
+    unit.insideBuildingRowCoord = insideRow;
+    return unit;
+}
+
+}  // namespace
+
+TransitionGallery BuildTransitionGallery(Engine::Scene& scene, Engine::FigureLibrary& figures) {
+    Unit* unit = nullptr;
+    GallerySchool* school = nullptr;
+    scene.Load([&](Engine::Scene& s) {
+        s.CreateObject("Skin names").AddComponent<WarriorsSkinNameHolder>();
+        s.CreateObject("Units quantity").AddComponent<UnitsQuantity>();
+        s.CreateObject("Serial numbers").AddComponent<SerialNumbersHolder>();
+        Engine::Object& schoolObject = s.CreateObject("Gallery school");
+        schoolObject.GetTransform().SetPosition({schoolX, farRow, 0.0f});
+        school = &schoolObject.AddComponent<GallerySchool>();
+        school->type = BuildingType::RoleDistributor;
+        school->buildingState = BuildState::Finished;
+        // Door and outside on the far row, the three inner points on the row inside the building.
+        school->path = {{schoolX, farRow, 0.0f},
+                        {schoolX + 0.8f, insideRow, 0.0f},
+                        {schoolX + 1.6f, insideRow, 0.0f},
+                        {schoolX + 0.8f, insideRow, 0.0f},
+                        {schoolX, farRow, 0.0f}};
+        unit = &AddUnit(s, figures);
+    });
+
+    SceneBuildingConverter converter;
+    converter.allBuildings = {Engine::Handle<Building>(school)};
+    UnitSave settler;
+    settler.unitPosition = {unitStartX, farRow, 0.0f};
+    settler.reachedCampfire = true;
+    unit->Setup(settler, converter);
+    unit->StartTransition(school);
+    return {Engine::Handle<Unit>(unit), Engine::Handle<GallerySchool>(school)};
+}
