@@ -17,7 +17,9 @@
 #include "game/startup/game_loader.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/gallery_scene.h"
+#include "engine/figure/figure_library.h"
 #include "scene/showcase_scene.h"
+#include "scene/transition_gallery.h"
 #include "scene/village_scene.h"
 
 namespace {
@@ -47,6 +49,9 @@ int Run(const Options& options) {
     bool ready = true;
     if (options.gallery) {
         BuildGalleryScene(scene, (data / "figures").string());
+        // Between the rows of figures, a settler walks through a test school and comes out a builder.
+        Engine::FigureLibrary figures((data / "figures").string());
+        BuildTransitionGallery(scene, figures);
     } else if (options.showcase) {
         LoadShowcaseScene(scene, ShowcaseOptions{data.string()});
     } else {

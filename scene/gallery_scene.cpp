@@ -18,8 +18,8 @@
 namespace {
 
 constexpr float spacing = 2.2f;
-constexpr float unitsRowY = 1.5f;
-constexpr float enemiesRowY = -4.0f;
+constexpr float unitsRowY = 4.2f;
+constexpr float enemiesRowY = -4.5f;
 constexpr float cameraSize = 7.0f;
 constexpr float shadowFlatten = 0.18f;
 constexpr Engine::Color shadowTint{0.0f, 0.0f, 0.0f, 0.35f};
