@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -23,6 +25,8 @@ public:
     BuildingType type = BuildingType::Castle;
     BuildState buildingState = BuildState::NotBuilt;
     int currentLevel = 0;
+    // Shown over the hero while it walks here on its own.
+    std::string destinationName;
 
     // Raised when a build or upgrade completes.
     Engine::Event<> OnFinishBuildProcess;

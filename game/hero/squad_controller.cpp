@@ -23,6 +23,8 @@ Engine::Object& SquadController::SlotFor(std::size_t index) {
 }
 
 void SquadController::AddUnitToSquad(Unit& newUnit) {
+    // A second entry would give one unit two slots and two sets of handlers.
+    if (HasUnit(newUnit)) return;
     Member member{Engine::Handle<Unit>(newUnit)};
     member.cancelSubscription = newUnit.OnCancelingSelection.Add([this] { HandleSelectionCancelled(); });
     member.kickSubscription = newUnit.OnKickingFromSquad.Add([this](Unit& kicked) { RemoveUnitFromSquad(kicked); });

@@ -22,8 +22,8 @@ public:
 
     void OnDestroy() override;
 
-    // Appends without checking the limit or duplicates (the caller checks the limit); the caller then
-    // sets the unit to Following.
+    // Appends without checking the limit (the caller checks it); a unit already in the squad is
+    // ignored. The caller then sets the unit to Following.
     void AddUnitToSquad(Unit& newUnit);
     // Also attached to every member's OnKickingFromSquad. Clears the selection, whoever it was.
     void RemoveUnitFromSquad(Unit& unit);

@@ -27,7 +27,9 @@ TEST_F(UnitActivities, SettingTheCurrentActivityAgainRunsNoExitOrEntryAction) {
     const auto gesture = village.Gesture();
     ASSERT_TRUE(gesture);
     EXPECT_EQ(gesture->Name(), "invite");
-    village.hero->SetCurrentSpeed(5.0f);
+    // A new hero speed that the members are not told of: only a second entry would pick it up.
+    village.hero->defaultSpeed = 5.0f;
+    village.hero->Initialize();
 
     unit.SetActivity(ActivityName::Following);
 
