@@ -3,21 +3,115 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "game/common/build_state.h"
+#include "game/common/building_type.h"
 
-// Scene values of the village: where things stand, how big they are, in which order they draw.
+// Scene values of the village: where things stand, how big they are, how fast they go, in which
+// order they draw. Everything the street is made of is set from here, by name.
 namespace VillageLayout {
 
 // Drawing order of the world, back to front.
 inline constexpr std::array sortingLayers = {
     "Background", "Default", "Buildings", "Units", "Units_following", "Units_in_building", "Foreground"};
+inline constexpr const char* heroLayer = "Player";
+inline constexpr const char* unitsLayer = "Units";
+inline constexpr const char* buildingsLayer = "Buildings";
+inline constexpr const char* uiLayer = "UI";
 
-inline constexpr float cameraSize = 5.0f;
-inline constexpr Engine::Vector3 cameraStart{0.0f, 2.6f, -10.0f};
 inline constexpr float uiReferenceHeight = 720.0f;
 
-inline constexpr float streetLength = 120.0f;
-inline constexpr float groundHeight = 2.8f;
-inline constexpr float groundTop = 0.0f;
+// --- The street and its three rows (nearest first) ---
+inline constexpr float streetLength = 160.0f;
+inline constexpr float groundTop = 2.9f;
+inline constexpr float groundBottom = -3.0f;
+inline constexpr float closeRow = 1.0f;
+inline constexpr float farRow = 1.7f;
+inline constexpr float insideBuildingRow = 2.2f;
+
+// --- The hero ---
+inline constexpr float heroSpeed = 4.0f;
+inline constexpr Engine::Vector2 heroColliderSize{0.8f, 1.6f};
+inline constexpr float squadSlotOffset = 1.1f;
+inline constexpr int squadCountLimit = 6;
+// The overhead label, in world units above the hero's feet.
+inline constexpr float heroLabelHeight = 2.4f;
+
+// --- Units ---
+inline constexpr float unitSpeed = 2.0f;
+inline constexpr float unitWalkSpeedMultiplier = 0.5f;
+inline constexpr float unitVerticalSpeed = 1.0f;
+inline constexpr Engine::Vector2 unitTapSize{0.9f, 1.7f};
+inline constexpr Engine::Vector2 unitDetectorSize{2.6f, 3.0f};
+inline constexpr float unitPatrolRadius = 1.5f;
+inline constexpr int unitsPlacedInPool = 4;
+
+// --- The camera rig: the rig stands on the hero's row, the camera above it ---
+inline constexpr float cameraSize = 5.0f;
+inline constexpr float observerCameraSize = 6.5f;
+inline constexpr Engine::Vector3 cameraOffset{0.0f, 2.6f, -10.0f};
+inline constexpr Engine::Vector3 rigStart{-30.0f, closeRow, 0.0f};
+inline constexpr float cameraBoostDistance = 3.0f;
+inline constexpr float cameraSpeedBoost = 2.5f;
+inline constexpr float cameraBattleSpeedBoost = 1.5f;
+// Fling: world units per second for each pixel per second of finger speed, its cap and its decay.
+inline constexpr float flingPerFingerSpeed = 0.012f;
+inline constexpr float flingLimit = 40.0f;
+inline constexpr float flingDecay = 18.0f;
+inline constexpr float zoomSpeed = 3.0f;
+inline constexpr float fadeSeconds = 0.5f;
+
+// --- Background layers, far to near: speed 1 moves with the view, 0 stays in the world ---
+struct ParallaxLayer {
+    const char* name;
+    const char* picture;
+    unsigned color;
+    float speed;
+    float tileWidth;
+    float height;
+    float bottom;
+    // Pictures side by side in one tile.
+    int repeat;
+};
+inline constexpr std::array parallaxLayers = {
+    ParallaxLayer{"Far hills", "white", 0xB8D8EA, 0.85f, 26.0f, 4.0f, groundTop - 0.2f, 1},
+    ParallaxLayer{"Near hills", "white", 0x8FBF8A, 0.6f, 26.0f, 2.4f, groundTop - 0.2f, 1},
+    ParallaxLayer{"Woods", "tree", 0xFFFFFF, 0.3f, 26.0f, 2.6f, groundTop - 0.1f, 8},
+};
+inline constexpr int parallaxTilesPerLayer = 3;
+
+// --- Where the buildings will stand ---
+struct BuildingPlace {
+    const char* name;
+    BuildingType type;
+    BuildState state;
+    float x;
+    float width;
+    float height;
+    const char* picture;
+    unsigned color;
+};
+inline constexpr float buildingBase = farRow + 0.5f;
+inline constexpr float buildingDetectorMargin = 1.0f;
+inline constexpr float buildingDetectorHeight = 4.0f;
+inline constexpr float buildingLabelHeight = 0.6f;
+inline constexpr std::array buildingPlaces = {
+    BuildingPlace{"Training ground", BuildingType::TrainingPlace, BuildState::NotAvailable, -42.0f, 5.0f, 2.0f, "panel", 0xA08060},
+    BuildingPlace{"Barrack", BuildingType::Army, BuildState::NotBuilt, -24.0f, 4.0f, 3.0f, "box_red", 0xFFFFFF},
+    BuildingPlace{"Castle", BuildingType::Castle, BuildState::Finished, -14.0f, 6.0f, 5.0f, "panel", 0x9098A8},
+    BuildingPlace{"Campfire", BuildingType::Campfire, BuildState::Finished, -1.5f, 1.6f, 1.0f, "crate", 0xFF9050},
+    BuildingPlace{"Kitchen", BuildingType::Kitchen, BuildState::NotBuilt, 6.0f, 4.0f, 3.0f, "box_green", 0xFFFFFF},
+    BuildingPlace{"Settler school", BuildingType::RoleDistributor, BuildState::NotBuilt, 15.0f, 4.5f, 3.5f, "box_blue", 0xFFFFFF},
+    BuildingPlace{"House", BuildingType::Apartment, BuildState::NotBuilt, 24.0f, 3.5f, 2.8f, "crate", 0xFFFFFF},
+    BuildingPlace{"Storage", BuildingType::Storage, BuildState::NotAvailable, 32.0f, 4.0f, 2.6f, "crate", 0xC0A070},
+    BuildingPlace{"Toilet", BuildingType::RolePurger, BuildState::NotAvailable, 39.0f, 1.5f, 2.2f, "box_blue", 0xC0C0C0},
+    BuildingPlace{"Mine", BuildingType::Mine, BuildState::NotAvailable, 48.0f, 5.0f, 3.0f, "panel", 0x706050},
+};
+
+// --- The screen ---
+inline constexpr Engine::Vector2 movementButtonSize{150.0f, 150.0f};
+inline constexpr float movementButtonMargin = 30.0f;
+inline constexpr Engine::Vector2 cameraButtonSize{170.0f, 60.0f};
+inline constexpr Engine::Vector2 counterSize{150.0f, 44.0f};
 
 inline constexpr float villageMusicVolume = 0.6f;
 inline constexpr float battleMusicVolume = 0.6f;

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "engine/figure/figure_library.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
@@ -15,6 +17,8 @@
 #include "game/audio/engine_music_source.h"
 #include "game/audio/music_player.h"
 #include "game/audio/sound_manager.h"
+#include "game/economy/wallet.h"
+#include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
@@ -25,6 +29,7 @@
 #include "game/startup/sheet_settings.h"
 #include "scene/loading_screen.h"
 #include "scene/village_layout.h"
+#include "scene/village_parts.h"
 
 using namespace Engine;
 
@@ -43,22 +48,6 @@ const std::map<std::string, ParserFactory>& ParserFactories() {
          }},
     };
     return factories;
-}
-
-void BuildWorld(Scene& scene) {
-    scene.CreateObject("Render settings")
-        .AddComponent<RenderSettings>(
-            SortingLayers({VillageLayout::sortingLayers.begin(), VillageLayout::sortingLayers.end()}))
-        .background = Color::Hex(0x8EC5E8);
-    Object& camera = scene.CreateObject("Main Camera");
-    camera.GetTransform().SetPosition(VillageLayout::cameraStart);
-    camera.AddComponent<Camera>(VillageLayout::cameraSize);
-
-    Object& street = scene.CreateObject("Street");
-    Object& ground = scene.CreateObject("Ground", &street);
-    ground.GetTransform().SetPosition({0.0f, VillageLayout::groundTop - VillageLayout::groundHeight / 2, 0.0f});
-    ground.AddComponent<SpriteRenderer>("ground", Vector2{VillageLayout::streetLength, VillageLayout::groundHeight})
-        .SetSortingLayerName("Background");
 }
 
 AudioClip Clip(const std::string& dataFolder, const std::string& name) {
@@ -111,10 +100,24 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
 
 }  // namespace
 
+Object& UiObject(Scene& scene, const std::string& name, Object& parent) {
+    Object& object = scene.CreateObject(name, &parent);
+    object.SetLayer(VillageLayout::uiLayer);
+    return object;
+}
+
+SaveableEntity& MarkSaved(Object& object, const std::string& identifier) {
+    auto& entity = object.AddComponent<SaveableEntity>();
+    entity.uniqueIdentifier = identifier;
+    return entity;
+}
+
 VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options) {
     VillageScene village;
+    auto figures = std::make_shared<FigureLibrary>(options.dataFolder + "/figures");
     scene.Load([&](Scene& s) {
-        BuildWorld(s);
+        const VillageStreet street = BuildVillageStreet(s, *figures);
+        const VillageUnits units = BuildVillageUnits(s, street, figures);
 
         Object& systems = s.CreateObject("Systems");
         systems.AddComponent<LocalizationManager>();
@@ -127,6 +130,19 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         canvas.SetLayer("UI");
         canvas.AddComponent<Canvas>().referenceHeight = VillageLayout::uiReferenceHeight;
         s.CreateObject("Event system").AddComponent<EventSystem>();
+
+        Object& walletObject = s.CreateObject("Wallet");
+        Wallet& wallet = walletObject.AddComponent<Wallet>();
+        const VillageHud hud = BuildVillageHud(s, canvas, street, wallet);
+
+        // Restore order: what later objects read must be back first (the units follow the hero and
+        // take their skins from the names).
+        village.saving->entitiesQueue = {MarkSaved(walletObject, "wallet"), *street.heroEntity};
+        for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
+        village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
+        village.hero = street.hero;
+        village.squad = street.squad;
+        village.camera = street.camera;
 
         village.loader = &s.CreateObject("Game loader").AddComponent<GameLoader>();
         village.loader->parsers = village.parser;

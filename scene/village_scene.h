@@ -8,6 +8,9 @@ class Scene;
 }
 
 class BalanceParser;
+class CameraController;
+class Player;
+class SquadController;
 class BalanceRecordsAsset;
 class GameLoader;
 class SavingSystem;
@@ -25,6 +28,9 @@ struct VillageScene {
     BalanceParser* parser = nullptr;
     BalanceRecordsAsset* balance = nullptr;
     SavingSystem* saving = nullptr;
+    Player* hero = nullptr;
+    SquadController* squad = nullptr;
+    CameraController* camera = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class FigureLibrary;
+class Object;
+class Scene;
+}  // namespace Engine
+
+class AllUnitsSaveHolder;
+class Building;
+class CameraController;
+class MovementButton;
+class Player;
+class SaveableEntity;
+class SquadController;
+class UnitSpawner;
+class Wallet;
+
+// What the street parts hand to each other while the village is assembled.
+struct VillageStreet {
+    Player* hero = nullptr;
+    SquadController* squad = nullptr;
+    CameraController* camera = nullptr;
+    std::vector<Building*> buildings;
+    SaveableEntity* heroEntity = nullptr;
+};
+
+struct VillageUnits {
+    UnitSpawner* spawner = nullptr;
+    AllUnitsSaveHolder* holder = nullptr;
+    // In save order: the warriors' skin names, the spawner, all units, the serial numbers.
+    std::vector<SaveableEntity*> entities;
+};
+
+struct VillageHud {
+    MovementButton* left = nullptr;
+    MovementButton* right = nullptr;
+    SaveableEntity* interfaceEntity = nullptr;
+};
+
+// The world: render settings, the background layers, the ground, the building places, the hero
+// with its squad and the camera rig.
+VillageStreet BuildVillageStreet(Engine::Scene& scene, Engine::FigureLibrary& figures);
+// The population: the unit template, the pool, the spawner and the savers of units and numbers.
+VillageUnits BuildVillageUnits(Engine::Scene& scene, const VillageStreet& street,
+                               std::shared_ptr<Engine::FigureLibrary> figures);
+// The screen: wallet counters, the movement and camera buttons, the fade, the caution, the
+// interface controller and the world tap reader. Wires the buttons to the hero and the camera.
+VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street, Wallet& wallet);
+
+// An object on the interface layer.
+Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);
+// Marks `object` as saved under `identifier`.
+SaveableEntity& MarkSaved(Engine::Object& object, const std::string& identifier);

@@ -1,0 +1,163 @@
+#include <memory>
+#include <string>
+
+#include "engine/figure/figure.h"
+#include "engine/figure/figure_library.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle/battle_activity.h"
+#include "game/hero/player_detector.h"
+#include "game/hero/squad_controller.h"
+#include "game/persistence/saveable_entity.h"
+#include "game/startup/localized_text.h"
+#include "game/startup/ui_text_target.h"
+#include "game/ui/unit_ui_presentor.h"
+#include "game/units/all_units_save_holder.h"
+#include "game/units/archer_job.h"
+#include "game/units/builder_job.h"
+#include "game/units/cook_job.h"
+#include "game/units/following_activity.h"
+#include "game/units/knight_job.h"
+#include "game/units/miner_job.h"
+#include "game/units/returning_from_battle_activity.h"
+#include "game/units/rock_crasher_job.h"
+#include "game/units/serial_numbers_holder.h"
+#include "game/units/standing_activity.h"
+#include "game/units/transition_activity.h"
+#include "game/units/unemployed_job.h"
+#include "game/units/unit.h"
+#include "game/units/unit_skin.h"
+#include "game/units/unit_skin_controller.h"
+#include "game/units/unit_spawner.h"
+#include "game/units/units_pool.h"
+#include "game/units/units_quantity.h"
+#include "game/units/upgrading_activity.h"
+#include "game/units/warriors_skin_name_holder.h"
+#include "game/units/wizard_job.h"
+#include "game/units/wood_cutter_job.h"
+#include "scene/village_layout.h"
+#include "scene/village_parts.h"
+
+using namespace Engine;
+namespace Layout = VillageLayout;
+
+namespace {
+
+UnitSkinController& BuildFigures(Scene& scene, Object& unit, FigureLibrary& figures) {
+    Object& skins = scene.CreateObject("Skins", &unit);
+    auto& controller = skins.AddComponent<UnitSkinController>();
+    const std::pair<Handle<UnitSkin>*, const char*> roles[] = {
+        {&controller.unemployed, "settler"},       {&controller.cook, "cook"},
+        {&controller.builder, "builder"},          {&controller.miner, "miner"},
+        {&controller.rockCrasher, "rock_crasher"}, {&controller.woodCutter, "wood_cutter"},
+        {&controller.knight, "knight"},            {&controller.archer, "archer"},
+        {&controller.wizard, "wizard"},
+    };
+    for (const auto& [field, file] : roles) {
+        Object& figureObject = scene.CreateObject(file, &skins);
+        figureObject.AddComponent<Figure>(figures.Get(file)).SetSortingLayerName(Unit::layerUnits);
+        auto& skin = figureObject.AddComponent<UnitSkin>();
+        Object& shadow = scene.CreateObject("Shadow", &figureObject);
+        skin.shadowAnimator = Handle<Figure>(shadow.AddComponent<Figure>(figures.Get(file)));
+        *field = Handle<UnitSkin>(skin);
+    }
+    return controller;
+}
+
+UnitUIPresentor& BuildPanel(Scene& scene, Object& unit) {
+    auto& panel = unit.AddComponent<UnitUIPresentor>();
+    Object& title = scene.CreateObject("Role title", &unit);
+    title.GetTransform().SetLocalPosition({0.0f, Layout::heroLabelHeight, 0.0f});
+    title.AddComponent<Canvas>(CanvasMode::WorldSpace).worldUnitsPerUnit = 0.01f;
+    title.AddComponent<RectTransform>().sizeDelta = {300.0f, 44.0f};
+    title.AddComponent<Text>("", 28.0f).color = Color::Hex(0xFFFFFF);
+    title.AddComponent<UiTextTarget>();
+    panel.roleName = Handle<LocalizedText>(title.AddComponent<LocalizedText>());
+    panel.roleTitle = Handle<Object>(title);
+    Object& level = scene.CreateObject("Level", &title);
+    level.AddComponent<RectTransform>().Place({1.0f, 0.5f}, {20.0f, 0.0f}, {40.0f, 40.0f});
+    panel.levelNumber = Handle<Text>(level.AddComponent<Text>("", 28.0f));
+    panel.level = Handle<Object>(level);
+    panel.hasRoleTitleAndLevel = true;
+    return panel;
+}
+
+// One unit as the pool and the template make it: every activity and job on the unit's object, its
+// figures, its panel, a tap collider on the units' layer and a hero detector on its own object.
+Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
+    Object& object = scene.CreateObject("Unit", parent);
+    object.SetLayer(Layout::unitsLayer);
+    auto& tap = object.AddComponent<BoxCollider2D>();
+    tap.size = Layout::unitTapSize;
+    tap.offset = {0.0f, Layout::unitTapSize.y / 2};
+    UnitSkinController& skins = BuildFigures(scene, object, figures);
+    BuildPanel(scene, object);
+    Object& detectorObject = scene.CreateObject("Player detector", &object);
+    detectorObject.AddComponent<BoxCollider2D>().size = Layout::unitDetectorSize;
+    auto& detector = detectorObject.AddComponent<PlayerDetector>();
+    object.AddComponent<StandingActivity>();
+    object.AddComponent<FollowingActivity>();
+    object.AddComponent<TransitionActivity>();
+    object.AddComponent<UpgradingActivity>();
+    object.AddComponent<Vastholm::Battle::BattleActivity>();
+    object.AddComponent<ReturningFromBattleActivity>().patrolingRadius = Layout::unitPatrolRadius;
+    object.AddComponent<UnemployedJob>();
+    object.AddComponent<BuilderJob>();
+    object.AddComponent<CookJob>();
+    object.AddComponent<MinerJob>();
+    object.AddComponent<RockCrasherJob>();
+    object.AddComponent<WoodCutterJob>();
+    object.AddComponent<ArcherJob>();
+    object.AddComponent<WizardJob>();
+    object.AddComponent<KnightJob>();
+    Unit& unit = object.AddComponent<Unit>();
+    unit.skin = Handle<UnitSkinController>(skins);
+    unit.detector = Handle<PlayerDetector>(detector);
+    unit.defaultHorizontalSpeed = Layout::unitSpeed;
+    unit.walkSpeedMultiplier = Layout::unitWalkSpeedMultiplier;
+    unit.verticalSpeed = Layout::unitVerticalSpeed;
+    unit.closeRowCoord = Layout::closeRow;
+    unit.farRowCoord = Layout::farRow;
+    unit.insideBuildingRowCoord = Layout::insideBuildingRow;
+    return object;
+}
+
+}  // namespace
+
+VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::shared_ptr<FigureLibrary> figures) {
+    VillageUnits units;
+    Object& population = scene.CreateObject("Population");
+    population.AddComponent<UnitsQuantity>();
+
+    Object& skinNames = scene.CreateObject("Warriors skin names", &population);
+    skinNames.AddComponent<WarriorsSkinNameHolder>();
+
+    Object& poolObject = scene.CreateObject("Units pool", &population);
+    for (int i = 0; i < Layout::unitsPlacedInPool; ++i) BuildUnit(scene, &poolObject, *figures).SetActive(false);
+    auto& pool = poolObject.AddComponent<UnitsPool>();
+    pool.unitPrefab = Template{"Unit", [figures](Scene& s, Object* parent) -> Object& {
+                                   return BuildUnit(s, parent, *figures);
+                               }};
+
+    Object& spawnerObject = scene.CreateObject("Unit spawner", &population);
+    auto& spawner = spawnerObject.AddComponent<UnitSpawner>();
+    spawner.pool = Handle<UnitsPool>(pool);
+    for (Building* building : street.buildings) spawner.converter.allBuildings.emplace_back(building);
+
+    Object& holderObject = scene.CreateObject("All units", &population);
+    auto& holder = holderObject.AddComponent<AllUnitsSaveHolder>();
+    holder.spawner = Handle<UnitSpawner>(spawner);
+    holder.squad = Handle<SquadController>(street.squad);
+
+    Object& numbersObject = scene.CreateObject("Serial numbers", &population);
+    numbersObject.AddComponent<SerialNumbersHolder>();
+
+    units.spawner = &spawner;
+    units.holder = &holder;
+    units.entities = {&MarkSaved(skinNames, "warriors_skin_names"), &MarkSaved(spawnerObject, "unit_spawner"),
+                      &MarkSaved(holderObject, "all_units"), &MarkSaved(numbersObject, "serial_numbers")};
+    return units;
+}
