@@ -2,6 +2,7 @@
 // picture.
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/platform.h"
+#include "app/script_session.h"
 #include "app/sdl/front_end.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "game/persistence/save_json.h"
+#include "game/persistence/saving_system.h"
 #include "game/startup/balance_dump.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/game_loader.h"
@@ -31,6 +35,34 @@ Engine::WebRequestSettings WebSettings(const SheetSettings& sheets) {
     return settings;
 }
 
+// Reads and parses the input script; false, with the reason on stderr, when it cannot be used.
+bool LoadInputScript(const std::string& path, ParsedInputScript& script) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "vastholm: can't read the input script %s\n", path.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    script = ParseInputScript(text.str());
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "vastholm: %s: %s\n", path.c_str(), script.error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void WriteStateDump(const std::string& path, SavingSystem& saving) {
+    const SaveResult<SaveJson::Json> json = SaveJson::FromGraph(saving.CaptureStateOfGame());
+    if (!json) {
+        Engine::Log::Error("Can't turn the save graph into JSON: " + json.GetError().Describe());
+        return;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << json->dump(2) << '\n';
+    if (!out) Engine::Log::Error("Can't write the state dump " + path);
+}
+
 void WriteBalanceDump(const std::string& path, const VillageScene& village) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << DumpBalance(*village.parser, village.balance->Records()).dump(2) << '\n';
@@ -38,6 +70,8 @@ void WriteBalanceDump(const std::string& path, const VillageScene& village) {
 }
 
 int Run(const Options& options) {
+    ParsedInputScript script;
+    if (!options.input.empty() && !LoadInputScript(options.input, script)) return 2;
     const std::filesystem::path data = FindDataFolder(options.data);
     const SheetSettings sheets = LoadSheetSettings(data / "sheet_settings.json");
     Platform platform(options, WebSettings(sheets));
@@ -74,18 +108,32 @@ int Run(const Options& options) {
         shot.frameSeconds = options.dt;
         return App::RenderScreenshot(shot, scene);
     }
+    auto dumpState = [&] {
+        if (!options.dumpState.empty() && village.saving) WriteStateDump(options.dumpState, *village.saving);
+    };
     if (!options.headless) {
         App::WindowOptions window;
         window.dataFolder = data.string();
         if (options.frames) window.maxFrames = static_cast<int>(*options.frames);
-        return App::RunWindowed(window, scene);
+        const int status = App::RunWindowed(window, scene);
+        dumpState();
+        return status;
     }
 
     HeadlessOptions headless;
     headless.dt = options.dt;
     headless.frames = options.frames;
     headless.playing = [&ready] { return ready; };
+    InputScriptPlayer player(script.commands);
+    ScriptSession session(platform.GetInput(), scene);
+    if (!options.input.empty()) {
+        headless.beforeFrame = [&](double secondsOfPlay) {
+            if (secondsOfPlay >= 0.0) player.Advance(secondsOfPlay, session);
+            return !session.QuitRequested();
+        };
+    }
     const HeadlessRun run = RunHeadless(scene, headless);
+    dumpState();
     Engine::Log::Info("Headless run ended after " + std::to_string(run.framesRun) + " frames of play, " +
                       std::to_string(scene.Time().time) + " s of game time" +
                       (run.quitBySignal ? " (quit requested)" : ""));

@@ -31,6 +31,10 @@ std::string HelpText() {
            "  --sheets URL          fetch the sheet pages from this export service, e.g. the\n"
            "                        sheet server: http://127.0.0.1:8780\n"
            "  --dump-balance FILE   write what the sheet pages gave as JSON once the game is ready\n"
+           "  --input FILE          with --headless: play this input script; its times count\n"
+           "                        from the moment the game is ready\n"
+           "  --dump-state FILE     write the save graph as JSON (the save inspector's form)\n"
+           "                        when the run ends\n"
            "  --gallery             the figure gallery instead of the village\n"
            "  --showcase            the engine's showcase scene instead of the village\n"
            "  --help                show this text\n"
@@ -92,6 +96,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.sheets)) break;
         } else if (argument == "--dump-balance") {
             if (!value(o.dumpBalance)) break;
+        } else if (argument == "--input") {
+            if (!value(o.input)) break;
+        } else if (argument == "--dump-state") {
+            if (!value(o.dumpState)) break;
         } else if (argument == "--gallery") {
             o.gallery = true;
         } else if (argument == "--showcase") {
@@ -102,5 +110,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (parsed.error.empty() && o.gallery && o.showcase) parsed.error = "--gallery and --showcase exclude each other";
+    if (parsed.error.empty() && !o.input.empty() && !o.headless) parsed.error = "--input needs --headless";
     return parsed;
 }

@@ -22,6 +22,9 @@ struct Options {
     // Export service address for the sheet pages, e.g. a local sheet server.
     std::string sheets;
     std::string dumpBalance;
+    // A headless run's input script, and where to write the save graph as JSON when the run ends.
+    std::string input;
+    std::string dumpState;
     bool gallery = false;
     bool showcase = false;
 };

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "tests/game/persistence/reference_village.h"
-#include "tools/save_inspector/save_json.h"
+#include "game/persistence/save_json.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "game/persistence/atomic_file_writer.h"
 #include "game/persistence/save_graph.h"
-#include "tools/save_inspector/save_json.h"
+#include "game/persistence/save_json.h"
 
 namespace {
 

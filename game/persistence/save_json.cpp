@@ -1,4 +1,4 @@
-#include "tools/save_inspector/save_json.h"
+#include "game/persistence/save_json.h"
 
 #include <charconv>
 #include <cmath>
