@@ -41,6 +41,8 @@ public:
     Vector2 PrimaryPosition() const { return primaryPosition; }
     // -1, 0 or +1 from the movement keys held.
     int MovementAxis() const { return (rightHeld ? 1 : 0) - (leftHeld ? 1 : 0); }
+    // Whether the movement key of one side (-1 left, +1 right) is held this frame.
+    bool MovementKeyHeld(int side) const { return side < 0 ? leftHeld : rightHeld; }
 
     // Raised at BeginFrame for each movement key change, with the side and whether it is pressed.
     Event<int, bool> OnMovementKey;

@@ -28,24 +28,20 @@ void MovementButton::SetWorking(bool working) {
     if (!working) wasPressed = false;
 }
 
-void MovementButton::HandleMovementKey(int side, bool pressed) {
-    if ((side < 0) != (movementInfluence < 0)) return;
-    if (pressed) {
+void MovementButton::Update() {
+    const Engine::Input* input = GetScene().GetServices().input;
+    const bool held = input && input->MovementKeyHeld(movementInfluence < 0 ? -1 : 1);
+    if (held == keyHeld) return;
+    keyHeld = held;
+    if (held) {
         Press(keyPointer);
     } else {
         Release(keyPointer);
     }
 }
 
-void MovementButton::OnEnable() {
-    if (Engine::Input* input = GetScene().GetServices().input) {
-        keySubscription = input->OnMovementKey.Add([this](int side, bool pressed) { HandleMovementKey(side, pressed); });
-    }
-}
-
 void MovementButton::OnDisable() {
-    if (Engine::Input* input = GetScene().GetServices().input) input->OnMovementKey.Remove(keySubscription);
-    keySubscription = 0;
+    keyHeld = false;
     currentPointerID = noPointer;
     if (!wasPressed) return;
     wasPressed = false;

@@ -31,14 +31,14 @@ public:
     bool WasPressed() const { return wasPressed; }
     int CurrentPointer() const { return currentPointerID; }
 
-    void OnEnable() override;
+    // Follows the movement key of its side. Polled rather than subscribed: the window brings its
+    // own input for its run, after the scene was built.
+    void Update() override;
     // A button switched off while held reports the release, so the hero never walks on alone.
     void OnDisable() override;
 
 private:
-    void HandleMovementKey(int side, bool pressed);
-
     bool wasPressed = false;
     int currentPointerID = noPointer;
-    Engine::SubscriptionId keySubscription = 0;
+    bool keyHeld = false;
 };
