@@ -1,12 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
-#include "game/audio/audio_clip.h"
 
-class MusicSource;
+namespace Engine {
+class AudioSource;
+}
+
 class TextTarget;
 
 // Plays one playlist in random order: each clip is heard twice in a row (its source loops), then
@@ -16,10 +18,8 @@ class MusicPlayer : public Engine::Component {
 public:
     bool _debug = false;
     TextTarget* debugText = nullptr;
-    std::vector<AudioClip> clips;
+    std::vector<Engine::AudioClip> clips;
     bool enableRepeatClips = false;
-    // Makes the sources on this object; the default makes silent ones.
-    std::function<MusicSource&(Engine::Object&)> sourceFactory;
 
     // One source per clip, looping, at volume 0.5, not playing; no clip started yet.
     void Setup();
@@ -36,13 +36,14 @@ public:
     int CurrentClip() const { return currentClip; }
     int LastClip() const { return lastClip; }
     float Timer() const { return timer; }
-    const std::vector<MusicSource*>& Sources() const { return sources; }
+    // Sources on this object, in the order of `clips`; they live as long as the player.
+    const std::vector<Engine::AudioSource*>& Sources() const { return sources; }
 
 private:
     void PlayNextClip();
     int RandomClip();
 
-    std::vector<MusicSource*> sources;
+    std::vector<Engine::AudioSource*> sources;
     float timer = 0.0f;
     int currentClip = -1;
     int lastClip = -1;
