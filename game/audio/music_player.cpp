@@ -6,7 +6,7 @@
 #include "engine/device/random.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
-#include "game/startup/text_target.h"
+#include "engine/ui/text.h"
 
 namespace {
 constexpr float musicVolume = 0.5f;
@@ -44,10 +44,10 @@ void MusicPlayer::Update() {
     if (!isPlaying) return;
     timer -= Time().deltaTime;
     if (timer <= 0.0f) PlayNextClip();
-    if (_debug && debugText != nullptr && currentClip >= 0) {
+    if (_debug && debugText && currentClip >= 0) {
         const Engine::AudioSource& source = *sources[static_cast<std::size_t>(currentClip)];
         const float length = clips[static_cast<std::size_t>(currentClip)].length;
-        debugText->SetText(std::to_string(length > 0.0f ? source.PlayingTime() / length : 0.0f));
+        debugText->text = std::to_string(length > 0.0f ? source.PlayingTime() / length : 0.0f);
     }
 }
 

@@ -4,12 +4,12 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
 namespace Engine {
 class AudioSource;
+class Text;
 }
-
-class TextTarget;
 
 // Plays one playlist in random order: each clip is heard twice in a row (its source loops), then
 // another is drawn; without `enableRepeatClips` never the same clip twice in a row, unless the
@@ -17,7 +17,7 @@ class TextTarget;
 class MusicPlayer : public Engine::Component {
 public:
     bool _debug = false;
-    TextTarget* debugText = nullptr;
+    Engine::Handle<Engine::Text> debugText;
     std::vector<Engine::AudioClip> clips;
     bool enableRepeatClips = false;
 

@@ -8,6 +8,7 @@
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/device/seeded_random.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/audio/music_player.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/wav_clip_loader.h"
@@ -201,6 +202,21 @@ TEST_F(MusicTest, TheDeveloperPanelPausesTheMusicWithoutTouchingTheTimer) {
     scene.Step(1.0f);
     EXPECT_FLOAT_EQ(Current(*villagePlayer).PlayingTime(), position + 1.0f);
     EXPECT_FALSE(Voices(true)[0].paused);
+}
+
+TEST_F(MusicTest, InDebugModeTheTextShowsHowMuchOfTheClipWasPlayed) {
+    Build(Clips({10, 10}), Clips({5}));
+    Engine::Text* text = nullptr;
+    scene.Load([&](Engine::Scene& s) { text = &s.CreateObject("Debug text").AddComponent<Engine::Text>(); });
+    villagePlayer->_debug = true;
+    villagePlayer->debugText = text;
+    villagePlayer->Play();
+    for (int frame = 0; frame < 5; ++frame) scene.Step(0.5f);
+    // 2.5 s of a 10 s clip, give or take the frame: the player may run before its sources do.
+    EXPECT_NEAR(std::stof(text->text), 0.25f, 0.05f + 1e-4f);
+    scene.Destroy(text->GetObject());
+    scene.Step(0.5f);  // the text is gone: the player goes on without it
+    EXPECT_TRUE(villagePlayer->IsPlaying());
 }
 
 }  // namespace
