@@ -59,20 +59,7 @@ UnitSkin& AddRoleFigure(Engine::Scene& scene, Engine::Object& unit, const char* 
     return skin;
 }
 
-void Assign(UnitSkinController& controller, UnitRole role, UnitSkin& skin) {
-    switch (role) {
-        case UnitRole::Unemployed: controller.unemployed = skin; break;
-        case UnitRole::Cook: controller.cook = skin; break;
-        case UnitRole::Builder: controller.builder = skin; break;
-        case UnitRole::Miner: controller.miner = skin; break;
-        case UnitRole::RockCrasher: controller.rockCrasher = skin; break;
-        case UnitRole::WoodCutter: controller.woodCutter = skin; break;
-        case UnitRole::Knight: controller.knight = skin; break;
-        case UnitRole::Archer: controller.archer = skin; break;
-        case UnitRole::Wizard: controller.wizard = skin; break;
-        case UnitRole::Undefined: break;
-    }
-}
+void Assign(UnitSkinController& controller, UnitRole role, UnitSkin& skin) { controller.AssignSkin(role, skin); }
 
 // Shows one role: a whole unit with its nine figures, switched to that role once created.
 class GalleryUnit : public Engine::Component {

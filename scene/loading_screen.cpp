@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/localized_text.h"
-#include "game/startup/ui_text_target.h"
 
 using namespace Engine;
 
@@ -35,7 +34,6 @@ void BuildLoadingScreen(Scene& scene, Object& canvasRoot, GameLoader& loader) {
     Object& subtitle = UiObject(scene, "Loading label", title);
     subtitle.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, -30.0f}, {800.0f, 36.0f});
     subtitle.AddComponent<Text>("", 26.0f).color = Color::Hex(0xD0D8E0);
-    subtitle.AddComponent<UiTextTarget>();
     subtitle.AddComponent<LocalizedText>().key = "loading_title";
 
     Object& bar = UiObject(scene, "Loading bar", screen);

@@ -15,7 +15,6 @@
 #include "game/hero/squad_controller.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/startup/localized_text.h"
-#include "game/startup/ui_text_target.h"
 #include "game/ui/caution_panel.h"
 #include "game/ui/resource_presentor.h"
 #include "game/ui/ui_controller.h"
@@ -108,7 +107,6 @@ void BuildCaution(Scene& scene, Object& canvas) {
     Object& message = UiObject(scene, "Caution message", object);
     message.AddComponent<RectTransform>().Stretch(8.0f);
     message.AddComponent<Text>("", 28.0f);
-    message.AddComponent<UiTextTarget>();
     auto& animator = object.AddComponent<UiAnimator>();
     animator.AddState(UiAnimationState::Fade("Hidden", 0.0f, 0.0f, 0.0f));
     animator.AddState(UiAnimationState::Fade("Appear", cautionAppearSeconds, 0.0f, 1.0f, "Hold"));

@@ -13,10 +13,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "game/audio/audio_clip.h"
-#include "game/audio/engine_music_source.h"
 #include "game/audio/music_player.h"
 #include "game/audio/sound_manager.h"
+#include "game/audio/wav_clip_loader.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
@@ -54,15 +53,11 @@ AudioClip Clip(const std::string& dataFolder, const std::string& name) {
     return LoadWavClip(dataFolder + "/sounds/" + name + ".wav");
 }
 
-MusicSource& EngineSource(Object& object) { return object.AddComponent<EngineMusicSource>(); }
-
 void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
     auto& village = scene.CreateObject("Village music", &systems).AddComponent<MusicPlayer>();
     village.clips = {Clip(dataFolder, "village_1"), Clip(dataFolder, "village_2")};
-    village.sourceFactory = EngineSource;
     auto& battle = scene.CreateObject("Battle music", &systems).AddComponent<MusicPlayer>();
     battle.clips = {Clip(dataFolder, "battle_1"), Clip(dataFolder, "battle_2")};
-    battle.sourceFactory = EngineSource;
     auto& sound = systems.AddComponent<SoundManager>();
     sound.villagePlayer = &village;
     sound.battlePlayer = &battle;

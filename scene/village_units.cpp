@@ -13,7 +13,6 @@
 #include "game/hero/squad_controller.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/startup/localized_text.h"
-#include "game/startup/ui_text_target.h"
 #include "game/ui/unit_ui_presentor.h"
 #include "game/units/all_units_save_holder.h"
 #include "game/units/archer_job.h"
@@ -74,7 +73,6 @@ UnitUIPresentor& BuildPanel(Scene& scene, Object& unit) {
     title.AddComponent<Canvas>(CanvasMode::WorldSpace).worldUnitsPerUnit = 0.01f;
     title.AddComponent<RectTransform>().sizeDelta = {300.0f, 44.0f};
     title.AddComponent<Text>("", 28.0f).color = Color::Hex(0xFFFFFF);
-    title.AddComponent<UiTextTarget>();
     panel.roleName = Handle<LocalizedText>(title.AddComponent<LocalizedText>());
     panel.roleTitle = Handle<Object>(title);
     Object& level = scene.CreateObject("Level", &title);

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/device/random.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
-#include "game/audio/silent_music_source.h"
-#include "game/startup/text_target.h"
+#include "engine/ui/text.h"
 
 namespace {
 constexpr float musicVolume = 0.5f;
@@ -16,13 +16,8 @@ void MusicPlayer::Setup() {
     currentClip = -1;
     lastClip = -1;
     sources.clear();
-    for (const AudioClip& clip : clips) {
-        MusicSource& source =
-            sourceFactory ? sourceFactory(GetObject()) : GetObject().AddComponent<SilentMusicSource>();
-        source.SetClip(&clip);
-        source.SetLoop(true);
-        source.SetVolume(musicVolume);
-        sources.push_back(&source);
+    for (const Engine::AudioClip& clip : clips) {
+        sources.push_back(&GetObject().AddComponent<Engine::AudioSource>(clip, true, musicVolume));
     }
 }
 
@@ -42,17 +37,17 @@ void MusicPlayer::PauseSource() {
 }
 
 void MusicPlayer::UnpauseSource() {
-    if (currentClip >= 0) sources[static_cast<std::size_t>(currentClip)]->UnPause();
+    if (currentClip >= 0) sources[static_cast<std::size_t>(currentClip)]->Resume();
 }
 
 void MusicPlayer::Update() {
     if (!isPlaying) return;
     timer -= Time().deltaTime;
     if (timer <= 0.0f) PlayNextClip();
-    if (_debug && debugText != nullptr && currentClip >= 0) {
-        const MusicSource& source = *sources[static_cast<std::size_t>(currentClip)];
+    if (_debug && debugText && currentClip >= 0) {
+        const Engine::AudioSource& source = *sources[static_cast<std::size_t>(currentClip)];
         const float length = clips[static_cast<std::size_t>(currentClip)].length;
-        debugText->SetText(std::to_string(length > 0.0f ? source.PlayingTime() / length : 0.0f));
+        debugText->text = std::to_string(length > 0.0f ? source.PlayingTime() / length : 0.0f);
     }
 }
 

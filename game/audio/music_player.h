@@ -1,13 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
-#include "game/audio/audio_clip.h"
+#include "engine/core/handle.h"
 
-class MusicSource;
-class TextTarget;
+namespace Engine {
+class AudioSource;
+class Text;
+}
 
 // Plays one playlist in random order: each clip is heard twice in a row (its source loops), then
 // another is drawn; without `enableRepeatClips` never the same clip twice in a row, unless the
@@ -15,11 +17,9 @@ class TextTarget;
 class MusicPlayer : public Engine::Component {
 public:
     bool _debug = false;
-    TextTarget* debugText = nullptr;
-    std::vector<AudioClip> clips;
+    Engine::Handle<Engine::Text> debugText;
+    std::vector<Engine::AudioClip> clips;
     bool enableRepeatClips = false;
-    // Makes the sources on this object; the default makes silent ones.
-    std::function<MusicSource&(Engine::Object&)> sourceFactory;
 
     // One source per clip, looping, at volume 0.5, not playing; no clip started yet.
     void Setup();
@@ -36,13 +36,14 @@ public:
     int CurrentClip() const { return currentClip; }
     int LastClip() const { return lastClip; }
     float Timer() const { return timer; }
-    const std::vector<MusicSource*>& Sources() const { return sources; }
+    // Sources on this object, in the order of `clips`; they live as long as the player.
+    const std::vector<Engine::AudioSource*>& Sources() const { return sources; }
 
 private:
     void PlayNextClip();
     int RandomClip();
 
-    std::vector<MusicSource*> sources;
+    std::vector<Engine::AudioSource*> sources;
     float timer = 0.0f;
     int currentClip = -1;
     int lastClip = -1;

@@ -1,8 +1,8 @@
 #include "game/audio/sound_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "game/audio/music_player.h"
-#include "game/audio/silent_music_source.h"
 
 namespace {
 constexpr float effectsVolume = 0.5f;
@@ -15,12 +15,7 @@ void SoundManager::OnCreate() {
     if (villagePlayer == nullptr || battlePlayer == nullptr) {
         Engine::Log::Error("SoundManager is missing a music player", &GetObject());
     }
-    // The effects source comes from the same factory as the music, so both use one backend.
-    if (villagePlayer != nullptr && villagePlayer->sourceFactory) {
-        source = &villagePlayer->sourceFactory(GetObject());
-    } else {
-        source = &GetObject().AddComponent<SilentMusicSource>();
-    }
+    source = &GetObject().AddComponent<Engine::AudioSource>();
     source->SetVolume(effectsVolume);
 }
 

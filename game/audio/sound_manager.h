@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
-#include "game/audio/audio_clip.h"
+
+namespace Engine {
+class AudioSource;
+}
 
 class MusicPlayer;
-class MusicSource;
 
 // The village and battle themes and the win and lose effects; one theme plays at a time.
 class SoundManager : public Engine::Component {
@@ -13,8 +16,8 @@ public:
 
     MusicPlayer* villagePlayer = nullptr;
     MusicPlayer* battlePlayer = nullptr;
-    AudioClip winSound;
-    AudioClip loseSound;
+    Engine::AudioClip winSound;
+    Engine::AudioClip loseSound;
 
     // Registers the instance, sets up both players and adds the effects source.
     void OnCreate() override;
@@ -30,9 +33,9 @@ public:
     void HandleCloseDevPanel();
 
     bool IsWorking() const { return isWorking; }
-    MusicSource* EffectsSource() const { return source; }
+    Engine::AudioSource* EffectsSource() const { return source; }
 
 private:
-    MusicSource* source = nullptr;
+    Engine::AudioSource* source = nullptr;
     bool isWorking = false;
 };

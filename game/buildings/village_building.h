@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/buildings/build_state.h"
+#include "game/common/build_state.h"
 
 // What the village progression needs of a building: its state, and making it appear in the
 // street. The building base implements it.

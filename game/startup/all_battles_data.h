@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/economy/resources_amount.h"
+#include "game/common/resources_amount.h"
 
 struct RoundData {
     int enemyLevel = 1;

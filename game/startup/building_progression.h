@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/resources_amount.h"
+#include "game/common/resources_amount.h"
 
 // Prices, castle-level requirements, build times and skip prices of one kind of building, per
 // level. Entry L of each table belongs to level L; entry 0 stands for "not yet built".

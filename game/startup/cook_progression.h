@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/economy/resources_amount.h"
+#include "game/common/resources_amount.h"
 
 // Meal prices of the kitchen, and the gem price of finishing a meal at once.
 class CookProgression {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/enemy_role.h"
+#include "game/common/enemy_role.h"
 #include "game/startup/battle_actor_stats.h"
 
 // An enemy kind's strength: the curves of its `source` scaled by two coefficients.

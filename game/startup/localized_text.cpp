@@ -1,16 +1,23 @@
 #include "game/startup/localized_text.h"
 
+#include "engine/log/log.h"
+#include "engine/ui/text.h"
 #include "game/startup/localization_manager.h"
-#include "game/startup/text_target.h"
 
 void LocalizedText::OnCreate() {
-    text = GetComponent<TextTarget>();
+    text = GetComponent<Engine::Text>();
+    if (!text) {
+        Engine::Log::Error("LocalizedText " + Name() + " has no text element", &GetObject());
+        return;
+    }
     subscription = LocalizationManager::OnLanguageChanged.Add([this] { Localize(); });
 }
 
 void LocalizedText::OnEnable() { Localize(); }
 
-void LocalizedText::OnDestroy() { LocalizationManager::OnLanguageChanged.Remove(subscription); }
+void LocalizedText::OnDestroy() {
+    if (subscription != 0) LocalizationManager::OnLanguageChanged.Remove(subscription);
+}
 
 void LocalizedText::Localize(const std::string& newKey) {
     key = newKey;
@@ -18,10 +25,8 @@ void LocalizedText::Localize(const std::string& newKey) {
 }
 
 void LocalizedText::Localize() {
-    if (text == nullptr) text = GetComponent<TextTarget>();
     LocalizationManager* manager = LocalizationManager::instance;
-    if (key.empty() || manager == nullptr) return;
-    if (text == nullptr) return;
-    text->SetFont(manager->GetFont(noOutline));
-    text->SetText(LocalizationManager::GetTranslate(key, -1));
+    if (!text || key.empty() || manager == nullptr) return;
+    text->font = manager->GetFont(noOutline);
+    text->text = LocalizationManager::GetTranslate(key, -1);
 }

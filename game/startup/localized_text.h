@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/signal/event.h"
 
-class TextTarget;
+namespace Engine {
+class Text;
+}
 
 // Shows the text of its key on the text element of the same object, in the selected language and
 // its font, and follows every language change, also while disabled.
@@ -14,6 +17,8 @@ public:
     std::string key;
     bool noOutline = false;
 
+    // Finds the text element of this object and subscribes to language changes. Without an element
+    // it logs once and stays idle.
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -24,6 +29,6 @@ public:
     void Localize(const std::string& newKey);
 
 private:
-    TextTarget* text = nullptr;
+    Engine::Handle<Engine::Text> text;
     Engine::SubscriptionId subscription = 0;
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/resources_amount.h"
+#include "game/common/resources_amount.h"
 
 // Teaching and upgrade prices and durations of one trade. The first and the second unit of a
 // trade have tables of their own; every later unit shares the third (serial numbers 1, 2, 3).

@@ -181,7 +181,7 @@ public:
     // The overhead title's key for a role; "" for a value outside the roles.
     static std::string RoleNameKey(UnitRole role);
     // Settlers and cooks show no level.
-    static bool ShowsLevel(UnitRole role) { return role != UnitRole::Unemployed && role != UnitRole::Cook; }
+    static bool ShowsLevel(UnitRole role);
 
     // --- Offers and offline replay ---
 

@@ -25,19 +25,12 @@ void UnitSkinController::SetShown(UnitSkin* skin, bool shown) {
 }
 
 UnitSkin* UnitSkinController::SkinOf(UnitRole role) const {
-    switch (role) {
-        case UnitRole::Unemployed: return unemployed.Get();
-        case UnitRole::Cook: return cook.Get();
-        case UnitRole::Builder: return builder.Get();
-        case UnitRole::Miner: return miner.Get();
-        case UnitRole::RockCrasher: return rockCrasher.Get();
-        case UnitRole::WoodCutter: return woodCutter.Get();
-        case UnitRole::Knight: return knight.Get();
-        case UnitRole::Archer: return archer.Get();
-        case UnitRole::Wizard: return wizard.Get();
-        case UnitRole::Undefined: break;
-    }
-    return nullptr;
+    const Engine::Handle<UnitSkin>* slot = SlotOf(*this, role);
+    return slot ? slot->Get() : nullptr;
+}
+
+void UnitSkinController::AssignSkin(UnitRole role, Engine::Handle<UnitSkin> skin) {
+    if (Engine::Handle<UnitSkin>* slot = SlotOf(*this, role)) *slot = skin;
 }
 
 void UnitSkinController::Setup(int currentIndexInLayer) {

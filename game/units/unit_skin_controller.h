@@ -52,8 +52,27 @@ public:
     int GetIndexInLayer() const { return cachedIndexInLayer; }
     // The figure of a role, or nullptr for Undefined or a figure the scene left out.
     UnitSkin* SkinOf(UnitRole role) const;
+    // Puts `skin` in the role's slot (scene assembly); Undefined has no slot.
+    void AssignSkin(UnitRole role, Engine::Handle<UnitSkin> skin);
 
 private:
+    // The role's slot, const or not as the controller is.
+    template <class Self>
+    static auto* SlotOf(Self& self, UnitRole role) {
+        switch (role) {
+            case UnitRole::Unemployed: return &self.unemployed;
+            case UnitRole::Cook: return &self.cook;
+            case UnitRole::Builder: return &self.builder;
+            case UnitRole::Miner: return &self.miner;
+            case UnitRole::RockCrasher: return &self.rockCrasher;
+            case UnitRole::WoodCutter: return &self.woodCutter;
+            case UnitRole::Knight: return &self.knight;
+            case UnitRole::Archer: return &self.archer;
+            case UnitRole::Wizard: return &self.wizard;
+            case UnitRole::Undefined: break;
+        }
+        return static_cast<decltype(&self.unemployed)>(nullptr);
+    }
     std::array<UnitSkin*, 9> AllSkins() const;
     static void SetShown(UnitSkin* skin, bool shown);
 

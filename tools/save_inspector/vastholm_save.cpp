@@ -3,13 +3,14 @@
 //   vastholm-save write JSON FILE
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "game/persistence/atomic_file_writer.h"
+#include "engine/io/local_file_system.h"
 #include "game/persistence/save_graph.h"
 #include "game/persistence/save_json.h"
 
@@ -51,7 +52,10 @@ int Write(const std::string& jsonPath, const std::string& savePath) {
     if (!graph) return Fail(jsonPath + ": " + graph.GetError().message);
     auto bytes = WriteSaveGraph(*graph);
     if (!bytes) return Fail(jsonPath + ": " + bytes.GetError().message);
-    if (!AtomicWriteFile(savePath, *bytes)) return Fail("cannot write " + savePath);
+    // The game's own writer: a temporary file beside the target, flushed, then renamed over it.
+    const std::filesystem::path target = std::filesystem::absolute(savePath);
+    Engine::LocalFileSystem files(target.parent_path());
+    if (!files.AtomicReplace(target, *bytes)) return Fail("cannot write " + savePath);
     return 0;
 }
 

@@ -4,26 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/device/seeded_random.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/audio/music_player.h"
-#include "game/audio/silent_music_source.h"
 #include "game/audio/sound_manager.h"
+#include "game/audio/wav_clip_loader.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
-std::vector<AudioClip> Clips(std::initializer_list<float> lengths) {
-    std::vector<AudioClip> clips;
+std::vector<Engine::AudioClip> Clips(std::initializer_list<float> lengths) {
+    std::vector<Engine::AudioClip> clips;
     int i = 0;
-    for (float length : lengths) clips.push_back({"clip" + std::to_string(i++), {}, length});
+    for (float length : lengths) clips.push_back({"clip" + std::to_string(i++), length});
     return clips;
 }
 
 class MusicTest : public ::testing::Test {
 protected:
-    void Build(std::vector<AudioClip> village, std::vector<AudioClip> battle) {
-        scene.SetServices({nullptr, nullptr, nullptr, nullptr, &random});
+    void Build(std::vector<Engine::AudioClip> village, std::vector<Engine::AudioClip> battle) {
+        Engine::Services services;
+        services.random = &random;
+        services.audio = &backend;
+        scene.SetServices(services);
         scene.Load([&](Engine::Scene& s) {
             Engine::Object& root = s.CreateObject("Sound");
             villagePlayer = &s.CreateObject("Village theme", &root).AddComponent<MusicPlayer>();
@@ -33,15 +39,24 @@ protected:
             manager = &root.AddComponent<SoundManager>();
             manager->villagePlayer = villagePlayer;
             manager->battlePlayer = battlePlayer;
-            manager->winSound = {"win", {}, 2.0f};
-            manager->loseSound = {"lose", {}, 3.0f};
+            manager->winSound = {"win", 2.0f};
+            manager->loseSound = {"lose", 3.0f};
         });
     }
-    const MusicSource& Current(const MusicPlayer& player) const {
+    const Engine::AudioSource& Current(const MusicPlayer& player) const {
         return *player.Sources()[static_cast<std::size_t>(player.CurrentClip())];
+    }
+    // What the backend was asked to sound, looping (music) or once (effects).
+    std::vector<Engine::SilentAudioBackend::Voice> Voices(bool looping) const {
+        std::vector<Engine::SilentAudioBackend::Voice> voices;
+        for (const auto& [id, voice] : backend.Voices()) {
+            if (voice.loop == looping) voices.push_back(voice);
+        }
+        return voices;
     }
 
     Engine::SeededRandom random{7};
+    Engine::SilentAudioBackend backend;
     Engine::Scene scene;
     MusicPlayer* villagePlayer = nullptr;
     MusicPlayer* battlePlayer = nullptr;
@@ -51,15 +66,26 @@ protected:
 TEST_F(MusicTest, SetupMakesOneLoopingSourcePerClipAtHalfVolume) {
     Build(Clips({10, 20, 30}), Clips({5, 6}));
     ASSERT_EQ(villagePlayer->Sources().size(), 3u);
-    for (MusicSource* source : villagePlayer->Sources()) {
-        const auto& silent = static_cast<const SilentMusicSource&>(*source);
-        EXPECT_TRUE(silent.Loops());
-        EXPECT_FLOAT_EQ(silent.Volume(), 0.5f);
-        EXPECT_FALSE(silent.IsPlaying());
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Engine::AudioSource& source = *villagePlayer->Sources()[i];
+        EXPECT_EQ(&source.GetObject(), &villagePlayer->GetObject());
+        ASSERT_TRUE(source.Clip().has_value());
+        EXPECT_EQ(source.Clip()->name, villagePlayer->clips[i].name);
+        EXPECT_TRUE(source.Loop());
+        EXPECT_FLOAT_EQ(source.Volume(), 0.5f);
+        EXPECT_FALSE(source.IsPlaying());
     }
     EXPECT_EQ(villagePlayer->CurrentClip(), -1);
     EXPECT_EQ(SoundManager::Instance, manager);
-    EXPECT_FLOAT_EQ(static_cast<const SilentMusicSource&>(*manager->EffectsSource()).Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(manager->EffectsSource()->Volume(), 0.5f);
+    scene.Step(1.0f);
+    EXPECT_TRUE(backend.Voices().empty());  // nothing plays on its own
+
+    villagePlayer->Play();
+    const auto music = Voices(true);
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0].clip.name, villagePlayer->clips[static_cast<std::size_t>(villagePlayer->CurrentClip())].name);
+    EXPECT_FLOAT_EQ(music[0].volume, 0.5f);
 }
 
 TEST_F(MusicTest, APlaylistWithoutRepeatsNeverPlaysAClipTwiceInARow) {
@@ -75,8 +101,9 @@ TEST_F(MusicTest, APlaylistWithoutRepeatsNeverPlaysAClipTwiceInARow) {
             previous = villagePlayer->CurrentClip();
         }
         int playing = 0;
-        for (MusicSource* source : villagePlayer->Sources()) playing += source->IsPlaying() ? 1 : 0;
+        for (const Engine::AudioSource* source : villagePlayer->Sources()) playing += source->IsPlaying() ? 1 : 0;
         ASSERT_EQ(playing, 1);
+        ASSERT_EQ(Voices(true).size(), 1u);  // the clip before was stopped in the backend too
     }
     EXPECT_GE(changes, 90);  // a change every two seconds of play
 }
@@ -129,16 +156,35 @@ TEST_F(MusicTest, StartBehaveOnlyOnceAndThemesTakeTurns) {
     EXPECT_FALSE(villagePlayer->IsPlaying());
     EXPECT_TRUE(battlePlayer->IsPlaying());
 
-    manager->PlayWinSound();
-    EXPECT_FALSE(battlePlayer->IsPlaying());
-    const auto& effects = static_cast<const SilentMusicSource&>(*manager->EffectsSource());
-    EXPECT_EQ(effects.SoundingShots(), (std::vector<std::string>{"win"}));
-    scene.Step(2.5f);
-    EXPECT_TRUE(effects.SoundingShots().empty());
-
     manager->PlayVillageTheme();
     EXPECT_TRUE(villagePlayer->IsPlaying());
     EXPECT_FALSE(battlePlayer->IsPlaying());
+}
+
+TEST_F(MusicTest, AWonOrLostBattleSilencesTheBattleThemeAndPlaysItsEffectOnce) {
+    Build(Clips({10, 12}), Clips({5, 6}));
+    manager->StartBehave();
+
+    manager->PlayBattleTheme();
+    manager->PlayWinSound();
+    EXPECT_FALSE(battlePlayer->IsPlaying());
+    EXPECT_FALSE(villagePlayer->IsPlaying());
+    EXPECT_TRUE(Voices(true).empty());
+    auto shots = Voices(false);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].clip.name, "win");
+    EXPECT_FLOAT_EQ(shots[0].clip.length, 2.0f);
+    EXPECT_FLOAT_EQ(shots[0].volume, 0.5f);
+    EXPECT_FALSE(manager->EffectsSource()->IsPlaying());  // a one-shot leaves the source itself idle
+
+    manager->PlayBattleTheme();
+    manager->PlayloseSound();
+    EXPECT_FALSE(battlePlayer->IsPlaying());
+    EXPECT_TRUE(Voices(true).empty());
+    shots = Voices(false);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[1].clip.name, "lose");
+    EXPECT_FLOAT_EQ(shots[1].volume, 0.5f);
 }
 
 TEST_F(MusicTest, TheDeveloperPanelPausesTheMusicWithoutTouchingTheTimer) {
@@ -150,9 +196,27 @@ TEST_F(MusicTest, TheDeveloperPanelPausesTheMusicWithoutTouchingTheTimer) {
     scene.Step(1.0f);
     EXPECT_FALSE(Current(*villagePlayer).IsPlaying());
     EXPECT_FLOAT_EQ(Current(*villagePlayer).PlayingTime(), position);
+    ASSERT_EQ(Voices(true).size(), 1u);
+    EXPECT_TRUE(Voices(true)[0].paused);
     manager->HandleCloseDevPanel();
     scene.Step(1.0f);
     EXPECT_FLOAT_EQ(Current(*villagePlayer).PlayingTime(), position + 1.0f);
+    EXPECT_FALSE(Voices(true)[0].paused);
+}
+
+TEST_F(MusicTest, InDebugModeTheTextShowsHowMuchOfTheClipWasPlayed) {
+    Build(Clips({10, 10}), Clips({5}));
+    Engine::Text* text = nullptr;
+    scene.Load([&](Engine::Scene& s) { text = &s.CreateObject("Debug text").AddComponent<Engine::Text>(); });
+    villagePlayer->_debug = true;
+    villagePlayer->debugText = text;
+    villagePlayer->Play();
+    for (int frame = 0; frame < 5; ++frame) scene.Step(0.5f);
+    // 2.5 s of a 10 s clip, give or take the frame: the player may run before its sources do.
+    EXPECT_NEAR(std::stof(text->text), 0.25f, 0.05f + 1e-4f);
+    scene.Destroy(text->GetObject());
+    scene.Step(0.5f);  // the text is gone: the player goes on without it
+    EXPECT_TRUE(villagePlayer->IsPlaying());
 }
 
 }  // namespace
@@ -162,7 +226,7 @@ namespace {
 TEST(AudioClips, ShippedClipsHaveTheirLengths) {
     const char* const names[] = {"village_1", "village_2", "battle_1", "battle_2", "win", "lose"};
     for (const char* name : names) {
-        const AudioClip clip = LoadWavClip(std::filesystem::path("data/sounds") / (std::string(name) + ".wav"));
+        const Engine::AudioClip clip = LoadWavClip(std::filesystem::path("data/sounds") / (std::string(name) + ".wav"));
         EXPECT_EQ(clip.name, name);
         EXPECT_GT(clip.length, 0.5f) << name;
         EXPECT_LT(clip.length, 10.0f) << name;

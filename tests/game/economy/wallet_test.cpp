@@ -14,7 +14,6 @@
 #include "game/economy/money.h"
 #include "game/economy/wallet.h"
 #include "game/startup/localized_text.h"
-#include "game/startup/text_target.h"
 #include "game/ui/caution_panel.h"
 #include "game/ui/resource_presentor.h"
 #include "tests/support/log_capture.h"
@@ -42,7 +41,7 @@ protected:
                 Engine::Object& panel = s.CreateObject("Caution");
                 caution = &panel.AddComponent<CautionPanel>();
                 Engine::Object& message = s.CreateObject("Message", &panel);
-                message.AddComponent<PlainTextTarget>();
+                message.AddComponent<Engine::Text>();
                 caution->cautionMessage = message.AddComponent<LocalizedText>();
                 caution->animator = panel.AddComponent<Engine::UiAnimator>();
             }

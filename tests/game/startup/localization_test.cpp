@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/startup/localization_manager.h"
 #include "game/startup/localized_text.h"
 #include "game/startup/parser_localization.h"
 #include "game/startup/text_case.h"
-#include "game/startup/text_target.h"
 #include "tests/support/fixed_device.h"
 #include "tests/support/log_capture.h"
 
@@ -61,11 +61,11 @@ protected:
             parser = &root.AddComponent<Parser_Localization>();
             parser->localization = manager;
             Engine::Object& label = s.CreateObject("Build label");
-            target = &label.AddComponent<PlainTextTarget>();
+            target = &label.AddComponent<Engine::Text>();
             text = &label.AddComponent<LocalizedText>();
             text->key = "button_build";
             Engine::Object& hidden = s.CreateObject("Hidden label");
-            hiddenTarget = &hidden.AddComponent<PlainTextTarget>();
+            hiddenTarget = &hidden.AddComponent<Engine::Text>();
             hiddenText = &hidden.AddComponent<LocalizedText>();
             hiddenText->key = "button_teach";
             hiddenText->noOutline = true;
@@ -82,9 +82,9 @@ protected:
     Engine::Scene scene;
     LocalizationManager* manager = nullptr;
     Parser_Localization* parser = nullptr;
-    PlainTextTarget* target = nullptr;
+    Engine::Text* target = nullptr;
     LocalizedText* text = nullptr;
-    PlainTextTarget* hiddenTarget = nullptr;
+    Engine::Text* hiddenTarget = nullptr;
     LocalizedText* hiddenText = nullptr;
 };
 
@@ -160,6 +160,27 @@ TEST_F(LocalizationTest, ASecondManagerRemovesItselfAndDestroyingTheFirstClearsT
     scene.Step(0.02f);
     EXPECT_EQ(LocalizationManager::instance, nullptr);
     EXPECT_TRUE(LocalizationManager::Localization().empty());
+}
+
+TEST_F(LocalizationTest, ALocalizedTextWithoutATextElementSaysSoOnceAndStaysOut) {
+    Build(Engine::SystemLanguage::English);
+    Parse(page);
+    log.lines.clear();
+    const std::size_t before = LocalizationManager::OnLanguageChanged.Count();
+    LocalizedText* bare = nullptr;
+    scene.Load([&](Engine::Scene& s) {
+        bare = &s.CreateObject("Bare label").AddComponent<LocalizedText>();
+        bare->key = "button_build";
+    });
+    EXPECT_EQ(LocalizationManager::OnLanguageChanged.Count(), before);
+    manager->SetLanguage(0);
+    bare->Localize("button_teach");
+    EXPECT_EQ(bare->key, "button_teach");
+    EXPECT_EQ(log.Count("has no text element"), 1);
+    EXPECT_EQ(target->text, "СТРОИТЬ");  // the others go on as before
+    scene.Destroy(bare->GetObject());
+    scene.Step(0.02f);
+    EXPECT_EQ(LocalizationManager::OnLanguageChanged.Count(), before);
 }
 
 TEST_F(LocalizationTest, ADestroyedTextNoLongerFollowsChanges) {

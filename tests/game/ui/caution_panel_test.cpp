@@ -5,10 +5,10 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_animator.h"
 #include "game/startup/localization_manager.h"
 #include "game/startup/localized_text.h"
-#include "game/startup/text_target.h"
 #include "game/ui/caution_panel.h"
 #include "tests/support/fixed_device.h"
 #include "tests/support/log_capture.h"
@@ -33,7 +33,7 @@ protected:
             animator->AddTransition(CautionPanel::showTrigger, "Shown");
             caution->animator = animator;
             Engine::Object& message = s.CreateObject("Message", &panel);
-            label = &message.AddComponent<PlainTextTarget>();
+            label = &message.AddComponent<Engine::Text>();
             caution->cautionMessage = message.AddComponent<LocalizedText>();
             modal = &s.CreateObject("CancelDialog", &panel);
             modal->SetActive(false);
@@ -49,7 +49,7 @@ protected:
     LocalizationManager* manager = nullptr;
     CautionPanel* caution = nullptr;
     Engine::UiAnimator* animator = nullptr;
-    PlainTextTarget* label = nullptr;
+    Engine::Text* label = nullptr;
     Engine::Object* modal = nullptr;
 };
 

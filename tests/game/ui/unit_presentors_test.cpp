@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/startup/localized_text.h"
-#include "game/startup/text_target.h"
 #include "game/ui/player_ui_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/unit_group_presentor.h"
@@ -114,7 +113,7 @@ protected:
             panel->actionButtons = &s.CreateObject("Buttons", &root);
             Engine::Object& title = s.CreateObject("Title", &root);
             panel->roleTitle = &title;
-            title.AddComponent<PlainTextTarget>();
+            title.AddComponent<Engine::Text>();
             panel->roleName = title.AddComponent<LocalizedText>();
             Engine::Object& badge = s.CreateObject("Level", &root);
             panel->level = &badge;

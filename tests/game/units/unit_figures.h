@@ -40,18 +40,7 @@ inline UnitSkinController& BuildUnitFigures(Engine::Scene& scene, Engine::Figure
         Engine::Object& shadowObject = scene.CreateObject("Shadow", &roleObject);
         skin.shadowAnimator = shadowObject.AddComponent<Engine::Figure>(figures.Get(file));
         Engine::Handle<UnitSkin> handle(skin);
-        switch (role) {
-            case UnitRole::Unemployed: controller.unemployed = handle; break;
-            case UnitRole::Cook: controller.cook = handle; break;
-            case UnitRole::Builder: controller.builder = handle; break;
-            case UnitRole::Miner: controller.miner = handle; break;
-            case UnitRole::RockCrasher: controller.rockCrasher = handle; break;
-            case UnitRole::WoodCutter: controller.woodCutter = handle; break;
-            case UnitRole::Knight: controller.knight = handle; break;
-            case UnitRole::Archer: controller.archer = handle; break;
-            case UnitRole::Wizard: controller.wizard = handle; break;
-            case UnitRole::Undefined: break;
-        }
+        controller.AssignSkin(role, handle);
     }
     return controller;
 }

@@ -1,4 +1,4 @@
-#include "game/audio/audio_clip.h"
+#include "game/audio/wav_clip_loader.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +14,8 @@ std::uint32_t Little32(const unsigned char* p) {
 
 }  // namespace
 
-AudioClip LoadWavClip(const std::filesystem::path& path) {
-    AudioClip clip{path.stem().string(), path, 0.0f};
+Engine::AudioClip LoadWavClip(const std::filesystem::path& path) {
+    Engine::AudioClip clip{path.stem().string(), 0.0f};
     std::ifstream in(path, std::ios::binary);
     std::array<unsigned char, 12> riff{};
     if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
