@@ -171,7 +171,9 @@ std::string RecordFromJson(const Json& json, Record& record) {
         if (!fieldError.empty()) error = "." + std::string(field.name) + fieldError;
     });
     if (error.empty() && known != json.size()) {
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            // A named copy, not a structured binding: lambdas may not capture bindings before clang 16.
+            const std::string key = item.key();
             bool isField = key == "$class";
             ForEachField<Record>([&](const auto& field) { isField = isField || field.name == key; });
             if (!isField) return "." + key + ": " + className + " has no such field";
