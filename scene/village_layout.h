@@ -113,7 +113,10 @@ inline constexpr float movementButtonMargin = 30.0f;
 inline constexpr Engine::Vector2 cameraButtonSize{170.0f, 60.0f};
 inline constexpr Engine::Vector2 counterSize{150.0f, 44.0f};
 
-inline constexpr float villageMusicVolume = 0.6f;
-inline constexpr float battleMusicVolume = 0.6f;
+// Fonts of localized texts (font files under the fonts folder, without extension): outlined texts
+// use the bold face, plain ones the regular.
+inline constexpr const char* textFont = "DejaVuSans-Bold";
+inline constexpr const char* plainTextFont = "DejaVuSans";
+
 
 }  // namespace VillageLayout

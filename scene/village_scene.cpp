@@ -115,7 +115,9 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         const VillageUnits units = BuildVillageUnits(s, street, figures);
 
         Object& systems = s.CreateObject("Systems");
-        systems.AddComponent<LocalizationManager>();
+        auto& localization = systems.AddComponent<LocalizationManager>();
+        localization.fontForRus = localization.fontForEng = VillageLayout::textFont;
+        localization.fontForRusNoOutline = localization.fontForEngNoOutline = VillageLayout::plainTextFont;
         village.balance = &systems.AddComponent<BalanceRecordsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
         BuildAudio(s, systems, options.dataFolder);

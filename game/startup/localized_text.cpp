@@ -27,6 +27,7 @@ void LocalizedText::Localize(const std::string& newKey) {
 void LocalizedText::Localize() {
     LocalizationManager* manager = LocalizationManager::instance;
     if (!text || key.empty() || manager == nullptr) return;
-    text->font = manager->GetFont(noOutline);
+    // A scene that names no font for the language keeps the element's own.
+    if (const std::string& font = manager->GetFont(noOutline); !font.empty()) text->font = font;
     text->text = LocalizationManager::GetTranslate(key, -1);
 }

@@ -131,6 +131,15 @@ TEST_F(LocalizationTest, ParsedPageBuildsTheTableAndRefreshesEveryText) {
     EXPECT_EQ(target->text, "УЧИТЬ");
 }
 
+TEST_F(LocalizationTest, ALanguageWithoutAFontKeepsTheTextElementsOwn) {
+    Build(Engine::SystemLanguage::English);
+    manager->fontForEng.clear();
+    target->font = "DejaVuSans";
+    Parse(page);
+    EXPECT_EQ(target->text, "BUILD");
+    EXPECT_EQ(target->font, "DejaVuSans") << "an empty font name would leave the text undrawable";
+}
+
 TEST_F(LocalizationTest, LanguageFollowsTheDevice) {
     struct Case {
         Engine::SystemLanguage device;
