@@ -6,29 +6,15 @@
 #include "engine/figure/figure.h"
 #include "engine/figure/figure_library.h"
 #include "engine/scene/scene.h"
-#include "game/battle/battle_activity.h"
 #include "game/buildings/scene_building_converter.h"
 #include "game/ui/unit_ui_presentor.h"
-#include "game/units/archer_job.h"
-#include "game/units/builder_job.h"
-#include "game/units/cook_job.h"
-#include "game/units/following_activity.h"
-#include "game/units/knight_job.h"
-#include "game/units/miner_job.h"
-#include "game/units/returning_from_battle_activity.h"
-#include "game/units/rock_crasher_job.h"
 #include "game/units/serial_numbers_holder.h"
-#include "game/units/standing_activity.h"
-#include "game/units/transition_activity.h"
-#include "game/units/unemployed_job.h"
 #include "game/units/unit.h"
 #include "game/units/unit_skin.h"
 #include "game/units/unit_skin_controller.h"
 #include "game/units/units_quantity.h"
-#include "game/units/upgrading_activity.h"
 #include "game/units/warriors_skin_name_holder.h"
-#include "game/units/wizard_job.h"
-#include "game/units/wood_cutter_job.h"
+#include "scene/unit_behaviours.h"
 #include "scene/gallery_school.h"
 
 namespace {
@@ -63,21 +49,7 @@ Unit& AddUnit(Engine::Scene& scene, Engine::FigureLibrary& figures) {
     Engine::Object& object = scene.CreateObject("Gallery settler");
     UnitSkinController& skins = AddFigures(scene, object, figures);
     object.AddComponent<UnitUIPresentor>();
-    object.AddComponent<StandingActivity>();
-    object.AddComponent<FollowingActivity>();
-    object.AddComponent<TransitionActivity>();
-    object.AddComponent<UpgradingActivity>();
-    object.AddComponent<Vastholm::Battle::BattleActivity>();
-    object.AddComponent<ReturningFromBattleActivity>();
-    object.AddComponent<UnemployedJob>();
-    object.AddComponent<BuilderJob>();
-    object.AddComponent<CookJob>();
-    object.AddComponent<MinerJob>();
-    object.AddComponent<RockCrasherJob>();
-    object.AddComponent<WoodCutterJob>();
-    object.AddComponent<ArcherJob>();
-    object.AddComponent<WizardJob>();
-    object.AddComponent<KnightJob>();
+    AddUnitBehaviours(object);
     Unit& unit = object.AddComponent<Unit>();
     unit.skin = skins;
     unit.farRowCoord = farRow;

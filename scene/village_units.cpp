@@ -8,35 +8,22 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/battle/battle_activity.h"
 #include "game/hero/player_detector.h"
 #include "game/hero/squad_controller.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/startup/localized_text.h"
 #include "game/ui/unit_ui_presentor.h"
 #include "game/units/all_units_save_holder.h"
-#include "game/units/archer_job.h"
-#include "game/units/builder_job.h"
-#include "game/units/cook_job.h"
-#include "game/units/following_activity.h"
-#include "game/units/knight_job.h"
-#include "game/units/miner_job.h"
 #include "game/units/returning_from_battle_activity.h"
-#include "game/units/rock_crasher_job.h"
 #include "game/units/serial_numbers_holder.h"
-#include "game/units/standing_activity.h"
-#include "game/units/transition_activity.h"
-#include "game/units/unemployed_job.h"
 #include "game/units/unit.h"
 #include "game/units/unit_skin.h"
 #include "game/units/unit_skin_controller.h"
 #include "game/units/unit_spawner.h"
 #include "game/units/units_pool.h"
 #include "game/units/units_quantity.h"
-#include "game/units/upgrading_activity.h"
 #include "game/units/warriors_skin_name_holder.h"
-#include "game/units/wizard_job.h"
-#include "game/units/wood_cutter_job.h"
+#include "scene/unit_behaviours.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
 
@@ -96,21 +83,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
     Object& detectorObject = scene.CreateObject("Player detector", &object);
     detectorObject.AddComponent<BoxCollider2D>().size = Layout::unitDetectorSize;
     auto& detector = detectorObject.AddComponent<PlayerDetector>();
-    object.AddComponent<StandingActivity>();
-    object.AddComponent<FollowingActivity>();
-    object.AddComponent<TransitionActivity>();
-    object.AddComponent<UpgradingActivity>();
-    object.AddComponent<Vastholm::Battle::BattleActivity>();
-    object.AddComponent<ReturningFromBattleActivity>().patrolingRadius = Layout::unitPatrolRadius;
-    object.AddComponent<UnemployedJob>();
-    object.AddComponent<BuilderJob>();
-    object.AddComponent<CookJob>();
-    object.AddComponent<MinerJob>();
-    object.AddComponent<RockCrasherJob>();
-    object.AddComponent<WoodCutterJob>();
-    object.AddComponent<ArcherJob>();
-    object.AddComponent<WizardJob>();
-    object.AddComponent<KnightJob>();
+    AddUnitBehaviours(object).patrolingRadius = Layout::unitPatrolRadius;
     Unit& unit = object.AddComponent<Unit>();
     unit.skin = Handle<UnitSkinController>(skins);
     unit.detector = Handle<PlayerDetector>(detector);
