@@ -14,10 +14,13 @@ extern "C" void RequestQuit(int) { quitRequested.store(true); }
 
 }  // namespace
 
+void CatchQuitSignals() {
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+}
+
 HeadlessRun RunHeadless(Engine::Scene& scene, const HeadlessOptions& options) {
-    quitRequested.store(false);
-    auto previousInt = std::signal(SIGINT, RequestQuit);
-    auto previousTerm = std::signal(SIGTERM, RequestQuit);
+    CatchQuitSignals();
 
     HeadlessRun run;
     double secondsOfPlay = 0.0;
@@ -35,8 +38,5 @@ HeadlessRun RunHeadless(Engine::Scene& scene, const HeadlessOptions& options) {
         }
     }
     scene.SendApplicationQuit();
-
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
     return run;
 }

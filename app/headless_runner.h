@@ -23,6 +23,10 @@ struct HeadlessOptions {
     std::function<bool(double secondsOfPlay)> beforeFrame;
 };
 
+// From now on SIGINT and SIGTERM ask the headless run to quit instead of ending the process; a
+// signal that arrives while the scene is still being built ends the run before its first frame.
+void CatchQuitSignals();
+
 // Steps `scene` with a fixed frame duration until the frames of play have run (or forever), ending
 // early, with the quit notification, when SIGINT or SIGTERM arrives.
 HeadlessRun RunHeadless(Engine::Scene& scene, const HeadlessOptions& options);

@@ -70,6 +70,9 @@ void WriteBalanceDump(const std::string& path, const VillageScene& village) {
 }
 
 int Run(const Options& options) {
+    // The window has its own handling (closing on SIGINT/SIGTERM); a headless run must never be
+    // killed halfway through building or saving.
+    if (options.headless) CatchQuitSignals();
     ParsedInputScript script;
     if (!options.input.empty() && !LoadInputScript(options.input, script)) return 2;
     const std::filesystem::path data = FindDataFolder(options.data);
