@@ -16,6 +16,7 @@ TEST_PACKAGES=(
     clang-14 libclang-rt-14-dev
     mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
     xvfb xauth
+    locales
 )
 
 mode="${1:-build}"

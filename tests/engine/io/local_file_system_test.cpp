@@ -191,14 +191,35 @@ TEST_F(LocalFileSystemTest, AtomicReplaceThatCannotWriteEverythingKeepsTheOldFil
     EXPECT_TRUE(log.Contains("cannot write"));
 }
 
-TEST_F(LocalFileSystemTest, AtomicReplaceInReadOnlyFolderKeepsTheOldFile) {
-    ASSERT_TRUE(files.AtomicReplace("save.sav", Bytes("old save")));
-    fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(dataDir.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
+// Lowers the open-file limit to the descriptors already open, so that creating any file fails
+// (EMFILE) whoever the user is, root included; restores it on destruction.
+class NoNewFileDescriptors {
+public:
+    NoNewFileDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &saved);
+        const int lowestFree = ::dup(0);
+        ::close(lowestFree);
+        rlimit lowered = saved;
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoNewFileDescriptors() { setrlimit(RLIMIT_NOFILE, &saved); }
+    NoNewFileDescriptors(const NoNewFileDescriptors&) = delete;
+    NoNewFileDescriptors& operator=(const NoNewFileDescriptors&) = delete;
 
-    EXPECT_FALSE(files.AtomicReplace("save.sav", Bytes("new")));
+private:
+    rlimit saved{};
+};
+
+TEST_F(LocalFileSystemTest, AtomicReplaceThatCannotCreateItsTemporaryKeepsTheOldFile) {
+    ASSERT_TRUE(files.AtomicReplace("save.sav", Bytes("old save")));
+    {
+        NoNewFileDescriptors limit;
+        EXPECT_FALSE(files.AtomicReplace("save.sav", Bytes("new")));
+    }
     EXPECT_EQ(Slurp(dataDir / "save.sav"), "old save");
     EXPECT_EQ(Entries(dataDir), std::vector<std::string>{"save.sav"});
+    EXPECT_TRUE(log.Contains("Cannot create a temporary file"));
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ protected:
         if (!folder.empty()) fs::remove_all(folder);
     }
     void SetUp() override {
-        if (folder.empty()) GTEST_SKIP() << "mcs or mono is not installed";
+        // The test dependencies (tools/deps.sh test, run by ./test) bring mono; without it the check
+        // against the real platform formatter cannot be made, and that is a failure, not a pass.
+        ASSERT_FALSE(folder.empty()) << "mcs and mono are needed: run tools/deps.sh test";
         ASSERT_TRUE(compiled) << "mcs failed; see " << (folder / "mcs.log");
     }
     static int Run(const std::string& mode, const fs::path& file, const fs::path& log) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "engine/scene/scene.h"
 #include "tests/game/startup/probe_parser.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -82,15 +84,55 @@ TEST_F(SheetParsing, ParseFloatTakesEveryNumberFormOfTheCulture) {
     }
 }
 
+// A German locale (decimal comma) compiled into a private folder, so the test needs no locale
+// installed on the machine: only localedef and the locale sources of Debian's `locales` package.
+class GermanLocale {
+public:
+    GermanLocale() {
+        const std::string command = "localedef -c -i de_DE -f UTF-8 '" + (folder.Path() / "de_DE.UTF-8").string() +
+                                    "' > /dev/null 2>&1";
+        compiled = std::system(command.c_str()) == 0;
+        const char* previousPath = std::getenv("LOCPATH");
+        if (previousPath) savedPath = previousPath;
+        hadPath = previousPath != nullptr;
+        ::setenv("LOCPATH", folder.Path().c_str(), 1);
+        savedLocale = std::setlocale(LC_ALL, nullptr);
+        active = compiled && std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    }
+    ~GermanLocale() {
+        std::setlocale(LC_ALL, savedLocale.c_str());
+        if (hadPath) {
+            ::setenv("LOCPATH", savedPath.c_str(), 1);
+        } else {
+            ::unsetenv("LOCPATH");
+        }
+    }
+    GermanLocale(const GermanLocale&) = delete;
+    GermanLocale& operator=(const GermanLocale&) = delete;
+
+    bool Active() const { return active; }
+
+private:
+    Testing::TempDir folder;
+    std::string savedPath;
+    std::string savedLocale;
+    bool hadPath = false;
+    bool compiled = false;
+    bool active = false;
+};
+
 TEST_F(SheetParsing, NumbersIgnoreTheProcessLocale) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr || std::setlocale(LC_ALL, "de_DE") != nullptr;
-    const float quarter = parser->ParseFloat("0.25");
-    const int rejected = parser->ParseInt("1.5");
-    std::setlocale(LC_ALL, previous.c_str());
+    float quarter = 0.0f;
+    int rejected = -1;
+    {
+        GermanLocale german;
+        ASSERT_TRUE(german.Active()) << "localedef could not build de_DE.UTF-8 (Debian's locales package)";
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the process must really use a decimal comma";
+        quarter = parser->ParseFloat("0.25");
+        rejected = parser->ParseInt("1.5");
+    }
     EXPECT_FLOAT_EQ(quarter, 0.25f);
     EXPECT_EQ(rejected, 0);
-    if (!german) GTEST_SKIP() << "no German locale installed; checked under the current locale only";
 }
 
 struct TimeCase {
