@@ -45,12 +45,11 @@ bool Object::IsChildOf(const Object& ancestor) const {
     return false;
 }
 
-Component& Object::Attach(std::unique_ptr<Component> component, ComponentTraits traits) {
+void Object::Attach(std::unique_ptr<Component> component, ComponentTraits traits) {
     component->object = this;
     Component& attached = *component;
     components.push_back(std::move(component));
     scene.Register(attached, traits);
-    return attached;
 }
 
 }  // namespace Engine

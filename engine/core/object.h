@@ -81,7 +81,7 @@ public:
 private:
     friend class Scene;
 
-    Component& Attach(std::unique_ptr<Component> component, ComponentTraits traits);
+    void Attach(std::unique_ptr<Component> component, ComponentTraits traits);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/core/quaternion.h"
 

@@ -175,14 +175,13 @@ private:
         }
     }
 
-    // The records of an array member, entered as one more level of nesting.
-    const RawNode& ArrayOf(const RawValue& value, const char* what, long long from, int depth) {
+    // The records of an array member; the caller enters it as one more level of nesting.
+    RawNode& ArrayOf(const RawValue& value, const char* what, long long from) {
         if (value.form != RawValue::Form::Reference && value.form != RawValue::Form::Inline) {
             Fail(std::string(what) + " is not an array", from);
         }
-        const RawNode& node = graph.nodes[NodeOf(value, from)];
+        RawNode& node = graph.nodes[NodeOf(value, from)];
         if (node.form != RawNode::Form::Array) Fail(std::string(what) + " is not an array", node.offset);
-        if (depth + 1 > maxDepth) Fail("the graph nests too deeply", node.offset);
         return node;
     }
 
@@ -200,7 +199,7 @@ private:
         // The platform ignores the pairs of a dictionary without buckets; so does this reader.
         if (result.hashSize == 0) return result;
         const RawValue& pairsValue = fields.Require("KeyValuePairs");
-        RawNode& pairs = const_cast<RawNode&>(ArrayOf(pairsValue, "KeyValuePairs", at, depth));
+        RawNode& pairs = ArrayOf(pairsValue, "KeyValuePairs", at);
         Visit visit(pairs, depth + 1, maxDepth);
         std::unordered_set<std::string> keys;
         for (const RawValue& element : pairs.values) {
@@ -231,7 +230,7 @@ private:
         result.elementType = name.substr(SystemNames::ListPrefix.size(), comma - SystemNames::ListPrefix.size());
         const std::int32_t size = fields.RequireInt32("_size");
         result.version = fields.RequireInt32("_version");
-        RawNode& items = const_cast<RawNode&>(ArrayOf(fields.Require("_items"), "_items", at, depth));
+        RawNode& items = ArrayOf(fields.Require("_items"), "_items", at);
         Visit visit(items, depth + 1, maxDepth);
         if (size < 0 || size > items.length) Fail("list size outside its array", at);
         result.capacity = items.length;

@@ -70,15 +70,6 @@ struct Pending {
 TypeSig Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}}; }
 TypeSig Sig(BinaryType binary) { return {binary, PrimitiveType::Null, {}}; }
 
-bool IsUserType(const Member& member) {
-    switch (member.value.GetKind()) {
-        case Kind::Enum:
-        case Kind::Class: return true;
-        case Kind::Null: return member.declared.form == Declared::Form::Class;
-        default: return false;
-    }
-}
-
 const std::string* UserTypeName(const Value& value) {
     if (const Enum* e = value.AsEnum()) return &e->typeName;
     if (const Class* c = value.AsClass()) return &c->typeName;
@@ -347,7 +338,6 @@ private:
         EnsureLibrary();
         Layout layout;
         for (const Member& member : c.members) {
-            if (IsUserType(member)) EnsureLibrary();
             layout.names.push_back(member.name);
             layout.types.push_back(SigOf(member));
             layout.written.push_back(layout.types.back().binary == BinaryType::Object ? WrittenInObjectSlot(member.value)
@@ -418,8 +408,8 @@ private:
         return std::max(l.capacity, static_cast<std::int32_t>(l.items.size()));
     }
 
+    // Always written after its list, which already wrote the library record.
     void WriteItemsArray(std::int32_t id, const List& l) {
-        EnsureLibrary();
         const std::int32_t capacity = Capacity(l);
         WriteArrayHeader(id, capacity, BinaryType::Class, l.elementType);
         std::int32_t nulls = 0;

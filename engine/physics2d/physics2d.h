@@ -33,8 +33,6 @@ public:
                                            const std::vector<std::string>& layers = {}) const;
     std::vector<Collider2D*> OverlapPoint(Vector2 point, const std::vector<std::string>& layers = {}) const;
 
-    std::size_t ContactCount() const { return contacts.size(); }
-
 private:
     using Pair = std::pair<Collider2D*, Collider2D*>;  // first has the lower order
 

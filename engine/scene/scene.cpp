@@ -10,7 +10,6 @@ namespace Engine {
 Scene::Scene(Services services_) : services(services_) {}
 
 Scene::~Scene() {
-    tearingDown = true;
     // Run the disable and destroy hooks so that components detach from events that outlive the scene.
     std::vector<Object*> roots;
     for (const auto& object : objects) {

@@ -116,8 +116,6 @@ private:
     std::vector<std::function<void()>> frameStartHooks;
     std::uint64_t nextObjectId = 1;
     int batchDepth = 0;
-    bool tearingDown = false;
-    bool listsDirty = false;
 };
 
 template <class T>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -60,13 +59,7 @@ public:
     }
 
     void Remove(SubscriptionId id) {
-        auto& entries = state->entries;
-        for (auto& entry : entries) {
-            if (entry->id == id && !entry->removed) {
-                MarkRemoved(*entry);
-                return;
-            }
-        }
+        RemoveWhere([id](const Entry& e) { return e.id == id; });
     }
 
     // Removes the most recent subscription of `target->method`, if any.
@@ -77,9 +70,10 @@ public:
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             if (!(*it)->removed && (*it)->key == key) {
                 MarkRemoved(**it);
-                return;
+                break;
             }
         }
+        CompactUnlessRaising();
     }
 
     // Removes every subscription whose target is `target`.
@@ -145,19 +139,19 @@ private:
     template <class Match>
     void RemoveWhere(Match&& match) {
         for (auto& entry : state->entries) {
-            if (entry->removed || !match(*entry)) continue;
-            entry->removed = true;
-            --state->live;
-            state->dirty = true;
+            if (!entry->removed && match(*entry)) MarkRemoved(*entry);
         }
-        if (state->raising == 0) state->Compact();
+        CompactUnlessRaising();
     }
 
     void MarkRemoved(Entry& entry) {
         entry.removed = true;
         --state->live;
         state->dirty = true;
-        // The handler being called must stay alive until the raise that calls it returns.
+    }
+
+    // The handler being called must stay alive until the raise that calls it returns.
+    void CompactUnlessRaising() {
         if (state->raising == 0) state->Compact();
     }
 

@@ -1,7 +1,6 @@
 #include "engine/time/delayed_calls.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace Engine {
 
@@ -24,10 +23,6 @@ void DelayedCalls::CancelAll(const void* owner) {
     for (Call& call : calls) {
         if (call.owner == owner) call.cancelled = true;
     }
-}
-
-bool DelayedCalls::IsPending(DelayedCallId id) const {
-    return std::any_of(calls.begin(), calls.end(), [id](const Call& c) { return c.id == id && !c.cancelled; });
 }
 
 bool DelayedCalls::HasPending(const void* owner) const {

@@ -19,7 +19,6 @@ public:
     DelayedCallId Schedule(const void* owner, float delaySeconds, std::function<void()> call);
     void Cancel(DelayedCallId id);
     void CancelAll(const void* owner);
-    bool IsPending(DelayedCallId id) const;
     bool HasPending(const void* owner) const;
 
     // The delayed-call phase of a frame: fires every call whose time has come. A call scheduled
