@@ -43,9 +43,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(const std::string& name) {
 
 int MixerAudioBackend::ChannelOf(Engine::VoiceId voice) const {
     const auto it = channels.find(voice);
-    if (it == channels.end()) return -1;
-    const auto owner = owners.find(it->second);
-    return owner != owners.end() && owner->second == voice ? it->second : -1;
+    return it != channels.end() ? it->second : -1;
 }
 
 Engine::VoiceId MixerAudioBackend::Play(const Engine::AudioClip& clip, bool loop, float volume) {
@@ -58,7 +56,6 @@ Engine::VoiceId MixerAudioBackend::Play(const Engine::AudioClip& clip, bool loop
     const Engine::VoiceId voice = next++;
     std::erase_if(channels, [channel](const auto& entry) { return entry.second == channel; });
     channels[voice] = channel;
-    owners[channel] = voice;
     return voice;
 }
 

@@ -40,8 +40,8 @@ private:
     std::string dataFolder;
     bool open = false;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks;
+    // One voice per channel: a voice whose channel went to a newer one is dropped.
     std::map<Engine::VoiceId, int> channels;
-    std::map<int, Engine::VoiceId> owners;
     Engine::VoiceId next = 1;
 };
 

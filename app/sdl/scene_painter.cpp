@@ -33,6 +33,12 @@ void Outline(SDL_Renderer* renderer, const SDL_FRect& rect) {
     }
 }
 
+// What a scene without render settings draws with.
+const Engine::SortingLayers& DefaultLayers() {
+    static const Engine::SortingLayers layers;
+    return layers;
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer_, const std::string& dataFolder)
@@ -54,15 +60,13 @@ void ScenePainter::Paint(Engine::Scene& scene) {
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer);
     if (const Engine::Camera* camera = Engine::Camera::Main(scene)) {
-        PaintWorld(scene, *camera);
+        PaintWorld(scene, *camera, settings ? settings->sortingLayers : DefaultLayers());
         PaintUi(scene, *camera);
     }
     textures.EndFrame();
 }
 
-void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera) {
-    const auto* settings = scene.FindObjectOfType<Engine::RenderSettings>();
-    const Engine::SortingLayers layers = settings ? settings->sortingLayers : Engine::SortingLayers();
+void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera, const Engine::SortingLayers& layers) {
     const Engine::Rect view = camera.ViewRect();
     for (Engine::Renderer* renderer_ : Engine::BuildDrawList(scene, layers)) {
         const Engine::Rect bounds = renderer_->WorldBounds();

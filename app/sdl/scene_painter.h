@@ -9,6 +9,7 @@
 namespace Engine {
 class Camera;
 class Scene;
+class SortingLayers;
 struct UiDrawItem;
 }  // namespace Engine
 
@@ -24,7 +25,7 @@ public:
     void Paint(Engine::Scene& scene);
 
 private:
-    void PaintWorld(Engine::Scene& scene, const Engine::Camera& camera);
+    void PaintWorld(Engine::Scene& scene, const Engine::Camera& camera, const Engine::SortingLayers& layers);
     void PaintUi(Engine::Scene& scene, const Engine::Camera& camera);
     void PaintImage(const Engine::UiDrawItem& item, const SDL_FRect& rect);
     void PaintText(const Engine::UiDrawItem& item, const SDL_FRect& rect);

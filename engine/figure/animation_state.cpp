@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/log/log.h"
@@ -88,19 +89,16 @@ AnimationState::EntryPtr AnimationState::Queue(int track, const FigureAnimation*
 }
 
 void AnimationState::Replace(int track, EntryPtr entry) {
-    TrackAt(track);
-    std::deque<EntryPtr> dropped = std::move(tracks[static_cast<std::size_t>(track)].queue);
-    tracks[static_cast<std::size_t>(track)].queue.clear();
-    for (const EntryPtr& queued : dropped) queued->ended = true;  // never started, so no end report
-    Track& slot = tracks[static_cast<std::size_t>(track)];
-    EntryPtr previous = std::move(slot.current);
-    EntryPtr previousFrom = std::move(slot.mixingFrom);
-    slot.current = entry;
-    slot.mixingFrom = nullptr;
-    if (previous && entry->mixDuration > 0.0f && previous->started) {
-        tracks[static_cast<std::size_t>(track)].mixingFrom = previous;
-        previous = nullptr;
-    }
+    Track& slot = TrackAt(track);
+    for (const EntryPtr& queued : std::exchange(slot.queue, {})) queued->ended = true;  // never started, so no end report
+    SetCurrent(slot, std::move(entry));
+}
+
+void AnimationState::SetCurrent(Track& slot, EntryPtr entry) {
+    EntryPtr previous = std::exchange(slot.current, entry);
+    EntryPtr previousFrom = std::exchange(slot.mixingFrom, nullptr);
+    if (previous && entry->mixDuration > 0.0f && previous->started) slot.mixingFrom = std::move(previous);
+    // End handlers may add tracks, which moves `slot`; it is not touched again.
     if (previousFrom) End(previousFrom);
     if (previous) End(previous);
 }
@@ -157,15 +155,7 @@ void AnimationState::UpdateTrack(int track, float delta) {
         if (entry->trackTime < next->delay) break;
         tracks[index].queue.pop_front();
         const float overshoot = entry->trackTime - next->delay;
-        Track& slot = tracks[index];
-        EntryPtr previousFrom = std::move(slot.mixingFrom);
-        slot.mixingFrom = nullptr;
-        slot.current = next;
-        if (next->mixDuration > 0.0f) {
-            slot.mixingFrom = entry;
-        }
-        if (previousFrom) End(previousFrom);
-        if (next->mixDuration <= 0.0f) End(entry);
+        SetCurrent(tracks[index], next);
         if (!IsCurrent(track, next)) return;
         entry = next;
         entry->trackTime = overshoot;

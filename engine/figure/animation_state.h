@@ -74,6 +74,8 @@ private:
     const FigureAnimation* Find(std::string_view name) const;
     EntryPtr Queue(int track, const FigureAnimation* animation, bool loop, float delay, float mixDuration);
     void Replace(int track, EntryPtr entry);
+    // Makes `entry` the slot's current entry, fading from the one it replaces when it has a mix.
+    void SetCurrent(Track& slot, EntryPtr entry);
     void UpdateTrack(int track, float delta);
     // Plays `entry` from `from` to its current track time; false when a handler replaced it.
     bool Advance(int track, const EntryPtr& entry, float from);

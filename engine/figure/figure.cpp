@@ -34,11 +34,7 @@ const FigureSkin& Figure::Skin() const {
 }
 
 const std::string* Figure::FindEvent(std::string_view eventName) const {
-    if (!data) return nullptr;
-    for (const std::string& name : data->eventNames) {
-        if (name == eventName) return &name;
-    }
-    return nullptr;
+    return data ? data->FindEvent(eventName) : nullptr;
 }
 
 float Figure::Height() const {

@@ -120,8 +120,9 @@ const FigureAnimation* FigureData::FindAnimation(std::string_view animationName)
     return nullptr;
 }
 
-bool FigureData::HasEvent(std::string_view eventName) const {
-    return std::find(eventNames.begin(), eventNames.end(), eventName) != eventNames.end();
+const std::string* FigureData::FindEvent(std::string_view eventName) const {
+    const auto it = std::find(eventNames.begin(), eventNames.end(), eventName);
+    return it != eventNames.end() ? &*it : nullptr;
 }
 
 std::shared_ptr<const FigureData> FigureData::Parse(std::string_view text, std::string_view source) {

@@ -43,7 +43,9 @@ public:
 
     const FigureSkin* FindSkin(std::string_view skinName) const;
     const FigureAnimation* FindAnimation(std::string_view animationName) const;
-    bool HasEvent(std::string_view eventName) const;
+    // The declared event of that name, or nullptr.
+    const std::string* FindEvent(std::string_view eventName) const;
+    bool HasEvent(std::string_view eventName) const { return FindEvent(eventName) != nullptr; }
 
     // Reads a figure file (JSON). Problems are logged with `source` and skipped: a bad animation is
     // left out, a bad colour keeps its default. Returns nullptr only when the text is not a figure at all.

@@ -48,12 +48,10 @@ void Input::BeginFrame(double realTime) {
             keyChanges.emplace_back(raw.id < 0 ? -1 : 1, raw.pressed);
             continue;
         }
-        if (settled.count(raw.id) > 0 && raw.kind != Raw::Kind::Move) {
-            later.push_back(raw);
-            continue;
-        }
         Finger* finger = FindFinger(raw.id);
-        if (settled.count(raw.id) > 0 && finger && finger->touch.phase != TouchPhase::Began) {
+        // Only moves of a finger that just began still belong to this frame.
+        if (settled.count(raw.id) > 0 &&
+            (raw.kind != Raw::Kind::Move || (finger && finger->touch.phase != TouchPhase::Began))) {
             later.push_back(raw);
             continue;
         }

@@ -37,13 +37,9 @@ void Execute(const Handle<Object>& target, Send&& send) {
     }
 }
 
-}  // namespace
-
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+// The elements of `items` under `screenPoint`, front-most first.
+std::vector<RaycastResult> HitsAt(const std::vector<UiDrawItem>& items, Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
-    const Camera* camera = Camera::Main(GetScene());
-    if (!camera) return hits;
-    const std::vector<UiDrawItem> items = BuildUiDrawList(GetScene(), *camera);
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
         const UiDrawItem& item = items[static_cast<std::size_t>(i)];
         if (!item.graphic->raycastTarget || !item.blocksRaycasts) continue;
@@ -53,6 +49,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         hits.push_back({&object, item.graphic, object.Layer(), i});
     }
     return hits;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    const Camera* camera = Camera::Main(GetScene());
+    if (!camera) return {};
+    return HitsAt(BuildUiDrawList(GetScene(), *camera), screenPoint);
 }
 
 void EventSystem::Update() {
@@ -79,7 +83,9 @@ void EventSystem::Process(const Input& input) {
 }
 
 void EventSystem::Began(int pointerId, Vector2 position) {
-    const std::vector<RaycastResult> hits = RaycastAll(position);
+    const Camera* camera = Camera::Main(GetScene());
+    const std::vector<UiDrawItem> items = camera ? BuildUiDrawList(GetScene(), *camera) : std::vector<UiDrawItem>{};
+    const std::vector<RaycastResult> hits = HitsAt(items, position);
     Object* hit = hits.empty() ? nullptr : hits.front().object;
     Press press;
     press.pressPosition = position;
@@ -88,11 +94,7 @@ void EventSystem::Began(int pointerId, Vector2 position) {
     press.pressed = down ? down : click;
     press.clickable = click;
     press.draggable = FindHandlerObject<IDragHandler>(hit);
-    if (const Camera* camera = Camera::Main(GetScene()); camera && !hits.empty()) {
-        for (const UiDrawItem& item : BuildUiDrawList(GetScene(), *camera)) {
-            if (item.graphic == hits.front().graphic) press.unitsPerPixel = 1.0f / item.pixelsPerUnit;
-        }
-    }
+    if (!hits.empty()) press.unitsPerPixel = 1.0f / items[static_cast<std::size_t>(hits.front().drawIndex)].pixelsPerUnit;
     InputField* field = click ? click->GetComponent<InputField>() : nullptr;
     if (selected.Get() != field) Select(nullptr);
     presses[pointerId] = press;
