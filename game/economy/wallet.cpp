@@ -185,21 +185,19 @@ void Wallet::RefreshAll() const {
     RefreshDiamonds();
 }
 
-void Wallet::RefreshCoins() const {
-    if (ResourcePresentor* presentor = coinsPresentor.Get())
-        presentor->DisplayResourceCount(goldCount, Money::FillRatio(goldCount, maxCoins));
+namespace {
+
+void Show(const Engine::Handle<ResourcePresentor>& presentor, std::int32_t count, float fill) {
+    if (ResourcePresentor* shown = presentor.Get()) shown->DisplayResourceCount(count, fill);
 }
 
-void Wallet::RefreshWood() const {
-    if (ResourcePresentor* presentor = woodPresentor.Get())
-        presentor->DisplayResourceCount(woodCount, Money::FillRatio(woodCount, maxWood));
-}
+}  // namespace
 
-void Wallet::RefreshRocks() const {
-    if (ResourcePresentor* presentor = rockPresentor.Get())
-        presentor->DisplayResourceCount(rocksCount, Money::FillRatio(rocksCount, maxRocks));
-}
+void Wallet::RefreshCoins() const { Show(coinsPresentor, goldCount, Money::FillRatio(goldCount, maxCoins)); }
 
-void Wallet::RefreshDiamonds() const {
-    if (ResourcePresentor* presentor = diamondsPresentor.Get()) presentor->DisplayResourceCount(gemsCount, 0.0f);
-}
+void Wallet::RefreshWood() const { Show(woodPresentor, woodCount, Money::FillRatio(woodCount, maxWood)); }
+
+void Wallet::RefreshRocks() const { Show(rockPresentor, rocksCount, Money::FillRatio(rocksCount, maxRocks)); }
+
+// Gems have no maximum, so their bar stays empty.
+void Wallet::RefreshDiamonds() const { Show(diamondsPresentor, gemsCount, 0.0f); }

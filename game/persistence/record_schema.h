@@ -2,6 +2,8 @@
 
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "game/persistence/building_saves.h"
 #include "game/persistence/progress_saves.h"
@@ -26,6 +28,12 @@ concept SaveRecord = requires {
     RecordSchema<Record>::className;
     RecordSchema<Record>::fields;
 };
+
+// A list field of a record (the units of AllUnitsSave) holds records of one class.
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
 
 // Calls `visit(field)` for every field of `Record`, in file order.
 template <SaveRecord Record, typename Visitor>

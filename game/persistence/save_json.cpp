@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "game/persistence/record_schema.h"
+#include "game/persistence/save_record_class.h"
 
 namespace SaveJson {
 namespace {
@@ -37,11 +38,6 @@ std::uint32_t Bits(float value) {
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
-
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T>
-struct IsVector<std::vector<T>> : std::true_type {};
 
 template <SaveRecord Record>
 Json RecordToJson(const Record& record);
@@ -182,28 +178,17 @@ std::string RecordFromJson(const Json& json, Record& record) {
     return error;
 }
 
-template <std::size_t Index = 0>
-std::string RecordStateFromJson(const Json& json, const std::string& className, SaveState& state) {
-    if constexpr (Index == std::variant_size_v<SaveState>) {
-        return ": unknown record class " + className;
-    } else {
-        using Alternative = std::variant_alternative_t<Index, SaveState>;
-        if constexpr (SaveRecord<Alternative>) {
-            if (RecordSchema<Alternative>::className == className) {
-                Alternative record;
-                std::string error = RecordFromJson(json, record);
-                if (error.empty()) state = std::move(record);
-                return error;
-            }
-        }
-        return RecordStateFromJson<Index + 1>(json, className, state);
-    }
-}
-
 std::string StateFromJson(const Json& json, SaveState& state) {
     if (!json.is_object()) return ": expected an object, found " + Describe(json);
     if (auto declared = json.find("$class"); declared != json.end() && declared->is_string()) {
-        return RecordStateFromJson(json, declared->get<std::string>(), state);
+        const std::string className = declared->get<std::string>();
+        std::string error = ": unknown record class " + className;
+        VisitSaveRecordClass(className, [&]<typename Record>(std::type_identity<Record>) {
+            Record record;
+            error = RecordFromJson(json, record);
+            if (error.empty()) state = std::move(record);
+        });
+        return error;
     }
     auto type = json.find("$type");
     if (type == json.end() || !type->is_string()) return ": expected \"$class\" or \"$type\"";

@@ -33,11 +33,6 @@ inline std::string Found(const Engine::Nrbf::Value& value) {
     return std::string(Engine::Nrbf::KindName(value.GetKind()));
 }
 
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T>
-struct IsVector<std::vector<T>> : std::true_type {};
-
 template <typename Field>
 void AddMember(Engine::Nrbf::Class& target, std::string_view name, const Field& field) {
     using namespace Engine::Nrbf;

@@ -128,9 +128,9 @@ bool SavingSystem::WriteRoot(const SaveGraph& root) {
         Log::Error("Can't encode the save file: " + bytes.GetError().Describe(), &GetObject());
         return false;
     }
-    if (!files->AtomicReplace(SaveFilePath(), *bytes)) {
-        Log::Error("Can't write the save file " + SaveFilePath().string() + "; the previous one is kept",
-                   &GetObject());
+    const std::filesystem::path path = SaveFilePath();
+    if (!files->AtomicReplace(path, *bytes)) {
+        Log::Error("Can't write the save file " + path.string() + "; the previous one is kept", &GetObject());
         return false;
     }
     return true;

@@ -71,7 +71,7 @@ Engine::Routine GameLoader::ParseGameDataAndRestoreState(bool needToRestoreState
     }
     running = false;
     ++finishedRuns;
-    if (OnGameReadyToPlay.HasSubscribers()) OnGameReadyToPlay.Invoke();
+    OnGameReadyToPlay.Invoke();
 }
 
 void GameLoader::RestoreAndSetUp() {

@@ -96,28 +96,27 @@ std::string GoogleSheetParserBase::Cell(int row, int column) const {
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-int GoogleSheetParserBase::CellInt(int row, int column) {
+template <typename Value>
+Value GoogleSheetParserBase::ReadCell(int row, int column,
+                                      Value (GoogleSheetParserBase::*parse)(std::string_view)) {
+    // The reader reports through Report, which takes the cell's place from these.
     cellRow = row;
     cellColumn = column;
-    const int value = ParseInt(Cell(row, column));
+    const Value value = (this->*parse)(Cell(row, column));
     cellRow = cellColumn = -1;
     return value;
+}
+
+int GoogleSheetParserBase::CellInt(int row, int column) {
+    return ReadCell(row, column, &GoogleSheetParserBase::ParseInt);
 }
 
 float GoogleSheetParserBase::CellFloat(int row, int column) {
-    cellRow = row;
-    cellColumn = column;
-    const float value = ParseFloat(Cell(row, column));
-    cellRow = cellColumn = -1;
-    return value;
+    return ReadCell(row, column, &GoogleSheetParserBase::ParseFloat);
 }
 
 float GoogleSheetParserBase::CellTime(int row, int column) {
-    cellRow = row;
-    cellColumn = column;
-    const float value = ParseTime(Cell(row, column));
-    cellRow = cellColumn = -1;
-    return value;
+    return ReadCell(row, column, &GoogleSheetParserBase::ParseTime);
 }
 
 int GoogleSheetParserBase::ParseInt(std::string_view s) {

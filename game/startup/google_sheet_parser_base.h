@@ -82,6 +82,8 @@ protected:
     std::vector<std::string> rows;
 
 private:
+    template <typename Value>
+    Value ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view));
     void Report(std::string_view text, std::string message);
     void ReceivePage(const SheetPage& page);
 

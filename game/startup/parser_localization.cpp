@@ -22,7 +22,7 @@ std::string Parser_Localization::PrepareText(std::string_view cell) {
 
 void Parser_Localization::ProcessData() {
     GoogleSheetParserBase::ProcessData();
-    result.clear();
+    LocalizationTable result;
     for (int row = 1; row < RowCount(); ++row) {
         const std::string key = Cell(row, 0);
         std::string last = Cell(row, 2);
@@ -40,7 +40,7 @@ void Parser_Localization::ProcessData() {
         result.emplace(key, std::vector<std::string>{std::move(russian), std::move(english)});
     }
     if (localization != nullptr) {
-        localization->SetParsedLocalization(result);
+        localization->SetParsedLocalization(std::move(result));
     } else {
         Engine::Log::Error("Parser_Localization has no LocalizationManager", &GetObject());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/localization_manager.h"
@@ -18,7 +19,4 @@ public:
 
     // The preparation of one text, for tests and tools.
     static std::string PrepareText(std::string_view cell);
-
-private:
-    LocalizationTable result;
 };

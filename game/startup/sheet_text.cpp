@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
+namespace {
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+}
+
 std::string WithoutByteOrderMark(std::string text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    if (text.starts_with(byteOrderMark)) text.erase(0, byteOrderMark.size());
     return text;
 }
 
 bool LooksLikeHtml(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     const auto first = std::find_if(text.begin(), text.end(),
                                     [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
     if (first == text.end() || *first != '<') return false;
