@@ -3,7 +3,6 @@
 #include "engine/figure/figure_library.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hero/player_detector.h"
@@ -32,10 +31,7 @@ namespace {
 
 UnitUIPresentor& BuildPanel(Scene& scene, Object& unit) {
     auto& panel = unit.AddComponent<UnitUIPresentor>();
-    Object& title = scene.CreateObject("Role title", &unit);
-    title.GetTransform().SetLocalPosition({0.0f, Layout::heroLabelHeight, 0.0f});
-    title.AddComponent<Canvas>(CanvasMode::WorldSpace).worldUnitsPerUnit = 0.01f;
-    title.AddComponent<RectTransform>().sizeDelta = {300.0f, 44.0f};
+    Object& title = WorldLabel(scene, unit, "Role title", Layout::heroLabelHeight, {300.0f, 44.0f});
     title.AddComponent<Text>("", 28.0f).color = Color::Hex(0xFFFFFF);
     panel.roleName = Handle<LocalizedText>(title.AddComponent<LocalizedText>());
     panel.roleTitle = Handle<Object>(title);
