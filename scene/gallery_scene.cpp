@@ -9,6 +9,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene.h"
 #include "game/common/unit_role.h"
+#include "game/units/role_figure_files.h"
 #include "game/units/spine_motor.h"
 #include "game/units/unit_skin.h"
 #include "game/units/unit_skin_controller.h"
@@ -26,17 +27,6 @@ constexpr Engine::Color shadowTint{0.0f, 0.0f, 0.0f, 0.35f};
 const char* const unitsLayer = "Units";
 const char* const shadowsLayer = "Shadows";
 
-constexpr std::array<std::pair<UnitRole, const char*>, 9> roleFigures = {{
-    {UnitRole::Unemployed, "settler"},
-    {UnitRole::Cook, "cook"},
-    {UnitRole::Builder, "builder"},
-    {UnitRole::Miner, "miner"},
-    {UnitRole::RockCrasher, "rock_crasher"},
-    {UnitRole::WoodCutter, "wood_cutter"},
-    {UnitRole::Knight, "knight"},
-    {UnitRole::Archer, "archer"},
-    {UnitRole::Wizard, "wizard"},
-}};
 constexpr std::array<const char*, 4> enemyFigures = {"enemy_melee", "enemy_shooter", "enemy_magic", "enemy_boss"};
 
 Engine::Figure& AddShadow(Engine::Scene& scene, Engine::Object& owner, std::shared_ptr<const Engine::FigureData> data) {
@@ -58,8 +48,6 @@ UnitSkin& AddRoleFigure(Engine::Scene& scene, Engine::Object& unit, const char* 
     skin.shadowAnimator = AddShadow(scene, roleObject, figures.Get(file));
     return skin;
 }
-
-void Assign(UnitSkinController& controller, UnitRole role, UnitSkin& skin) { controller.AssignSkin(role, skin); }
 
 // Shows one role: a whole unit with its nine figures, switched to that role once created.
 class GalleryUnit : public Engine::Component {
@@ -90,7 +78,7 @@ void BuildGalleryScene(Engine::Scene& scene, const std::string& figuresFolder) {
         s.CreateObject("WarriorsSkinNames").AddComponent<WarriorsSkinNameHolder>();
         auto& show = s.CreateObject("GalleryShow").AddComponent<GalleryShow>();
 
-        const float left = -spacing * static_cast<float>(roleFigures.size()) / 2.0f;
+        const float left = -spacing * static_cast<float>(roleFigureFiles.size()) / 2.0f;
         Engine::Object& heroObject = s.CreateObject("Hero");
         heroObject.GetTransform().SetPosition({left, unitsRowY, 0.0f});
         auto& heroBody = s.CreateObject("Body", &heroObject).AddComponent<Engine::Figure>(figures.Get("hero"), "main");
@@ -101,11 +89,11 @@ void BuildGalleryScene(Engine::Scene& scene, const std::string& figuresFolder) {
         show.hero = motor;
 
         int index = 0;
-        for (const auto& [shownRole, file] : roleFigures) {
+        for (const auto& [shownRole, file] : roleFigureFiles) {
             Engine::Object& unit = s.CreateObject(std::string("Unit ") + file);
             unit.GetTransform().SetPosition({left + spacing * static_cast<float>(index + 1), unitsRowY, 0.0f});
             auto& controller = unit.AddComponent<UnitSkinController>();
-            for (const auto& [role, roleFile] : roleFigures) Assign(controller, role, AddRoleFigure(s, unit, roleFile, figures));
+            for (const auto& [role, roleFile] : roleFigureFiles) controller.AssignSkin(role, AddRoleFigure(s, unit, roleFile, figures));
             unit.AddComponent<GalleryUnit>(shownRole, index);
             show.units.emplace_back(controller);
             if (shownRole == UnitRole::Knight) show.knight = controller.knight;

@@ -1,20 +1,16 @@
 #include "scene/transition_gallery.h"
 
-#include <string>
-#include <utility>
-
-#include "engine/figure/figure.h"
 #include "engine/figure/figure_library.h"
 #include "engine/scene/scene.h"
 #include "game/buildings/scene_building_converter.h"
 #include "game/ui/unit_ui_presentor.h"
 #include "game/units/serial_numbers_holder.h"
 #include "game/units/unit.h"
-#include "game/units/unit_skin.h"
 #include "game/units/unit_skin_controller.h"
 #include "game/units/units_quantity.h"
 #include "game/units/warriors_skin_name_holder.h"
 #include "scene/unit_behaviours.h"
+#include "scene/unit_figures.h"
 #include "scene/gallery_school.h"
 
 namespace {
@@ -24,30 +20,9 @@ constexpr float insideRow = 2.3f;
 constexpr float schoolX = 2.0f;
 constexpr float unitStartX = -3.0f;
 
-UnitSkinController& AddFigures(Engine::Scene& scene, Engine::Object& unit, Engine::FigureLibrary& figures) {
-    Engine::Object& skins = scene.CreateObject("Skins", &unit);
-    auto& controller = skins.AddComponent<UnitSkinController>();
-    const std::pair<Engine::Handle<UnitSkin>*, const char*> roles[] = {
-        {&controller.unemployed, "settler"},    {&controller.cook, "cook"},
-        {&controller.builder, "builder"},       {&controller.miner, "miner"},
-        {&controller.rockCrasher, "rock_crasher"}, {&controller.woodCutter, "wood_cutter"},
-        {&controller.knight, "knight"},         {&controller.archer, "archer"},
-        {&controller.wizard, "wizard"},
-    };
-    for (const auto& [field, file] : roles) {
-        Engine::Object& figureObject = scene.CreateObject(file, &skins);
-        figureObject.AddComponent<Engine::Figure>(figures.Get(file)).SetSortingLayerName(Unit::layerUnits);
-        auto& skin = figureObject.AddComponent<UnitSkin>();
-        Engine::Object& shadow = scene.CreateObject("Shadow", &figureObject);
-        skin.shadowAnimator = shadow.AddComponent<Engine::Figure>(figures.Get(file));
-        *field = skin;
-    }
-    return controller;
-}
-
 Unit& AddUnit(Engine::Scene& scene, Engine::FigureLibrary& figures) {
     Engine::Object& object = scene.CreateObject("Gallery settler");
-    UnitSkinController& skins = AddFigures(scene, object, figures);
+    UnitSkinController& skins = AddUnitFigures(scene, object, figures);
     object.AddComponent<UnitUIPresentor>();
     AddUnitBehaviours(object);
     Unit& unit = object.AddComponent<Unit>();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace Engine {
 class FigureLibrary;
 class Object;
@@ -54,5 +56,8 @@ VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const V
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);
+// A world-space canvas of `size` interface units, centred `height` above `parent`'s origin.
+Engine::Object& WorldLabel(Engine::Scene& scene, Engine::Object& parent, const std::string& name, float height,
+                           Engine::Vector2 size);
 // Marks `object` as saved under `identifier`.
 SaveableEntity& MarkSaved(Engine::Object& object, const std::string& identifier);

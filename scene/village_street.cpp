@@ -76,16 +76,6 @@ void BuildBackground(Scene& scene, Object& rig) {
     sprite.SetSortingOrder(0);
 }
 
-// A world-space label with a text, centred `height` above `parent`'s origin.
-Object& WorldLabel(Scene& scene, Object& parent, const std::string& name, float height, Vector2 size) {
-    Object& label = scene.CreateObject(name, &parent);
-    label.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
-    auto& canvas = label.AddComponent<Canvas>(CanvasMode::WorldSpace);
-    canvas.worldUnitsPerUnit = 0.01f;
-    label.AddComponent<RectTransform>().sizeDelta = size;
-    return label;
-}
-
 Building& AddBuildingKind(Object& object, BuildingType type) {
     switch (type) {
         case BuildingType::Castle: return object.AddComponent<Castle>();
@@ -208,6 +198,15 @@ Object& BuildCameraRig(Scene& scene, VillageStreet& street) {
 }
 
 }  // namespace
+
+Object& WorldLabel(Scene& scene, Object& parent, const std::string& name, float height, Vector2 size) {
+    Object& label = scene.CreateObject(name, &parent);
+    label.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
+    auto& canvas = label.AddComponent<Canvas>(CanvasMode::WorldSpace);
+    canvas.worldUnitsPerUnit = 0.01f;
+    label.AddComponent<RectTransform>().sizeDelta = size;
+    return label;
+}
 
 VillageStreet BuildVillageStreet(Scene& scene, FigureLibrary& figures) {
     VillageStreet street;

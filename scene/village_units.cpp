@@ -1,11 +1,8 @@
 #include <memory>
-#include <string>
 
-#include "engine/figure/figure.h"
 #include "engine/figure/figure_library.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hero/player_detector.h"
@@ -17,13 +14,13 @@
 #include "game/units/returning_from_battle_activity.h"
 #include "game/units/serial_numbers_holder.h"
 #include "game/units/unit.h"
-#include "game/units/unit_skin.h"
 #include "game/units/unit_skin_controller.h"
 #include "game/units/unit_spawner.h"
 #include "game/units/units_pool.h"
 #include "game/units/units_quantity.h"
 #include "game/units/warriors_skin_name_holder.h"
 #include "scene/unit_behaviours.h"
+#include "scene/unit_figures.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
 
@@ -32,33 +29,9 @@ namespace Layout = VillageLayout;
 
 namespace {
 
-UnitSkinController& BuildFigures(Scene& scene, Object& unit, FigureLibrary& figures) {
-    Object& skins = scene.CreateObject("Skins", &unit);
-    auto& controller = skins.AddComponent<UnitSkinController>();
-    const std::pair<Handle<UnitSkin>*, const char*> roles[] = {
-        {&controller.unemployed, "settler"},       {&controller.cook, "cook"},
-        {&controller.builder, "builder"},          {&controller.miner, "miner"},
-        {&controller.rockCrasher, "rock_crasher"}, {&controller.woodCutter, "wood_cutter"},
-        {&controller.knight, "knight"},            {&controller.archer, "archer"},
-        {&controller.wizard, "wizard"},
-    };
-    for (const auto& [field, file] : roles) {
-        Object& figureObject = scene.CreateObject(file, &skins);
-        figureObject.AddComponent<Figure>(figures.Get(file)).SetSortingLayerName(Unit::layerUnits);
-        auto& skin = figureObject.AddComponent<UnitSkin>();
-        Object& shadow = scene.CreateObject("Shadow", &figureObject);
-        skin.shadowAnimator = Handle<Figure>(shadow.AddComponent<Figure>(figures.Get(file)));
-        *field = Handle<UnitSkin>(skin);
-    }
-    return controller;
-}
-
 UnitUIPresentor& BuildPanel(Scene& scene, Object& unit) {
     auto& panel = unit.AddComponent<UnitUIPresentor>();
-    Object& title = scene.CreateObject("Role title", &unit);
-    title.GetTransform().SetLocalPosition({0.0f, Layout::heroLabelHeight, 0.0f});
-    title.AddComponent<Canvas>(CanvasMode::WorldSpace).worldUnitsPerUnit = 0.01f;
-    title.AddComponent<RectTransform>().sizeDelta = {300.0f, 44.0f};
+    Object& title = WorldLabel(scene, unit, "Role title", Layout::heroLabelHeight, {300.0f, 44.0f});
     title.AddComponent<Text>("", 28.0f).color = Color::Hex(0xFFFFFF);
     panel.roleName = Handle<LocalizedText>(title.AddComponent<LocalizedText>());
     panel.roleTitle = Handle<Object>(title);
@@ -78,7 +51,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
     auto& tap = object.AddComponent<BoxCollider2D>();
     tap.size = Layout::unitTapSize;
     tap.offset = {0.0f, Layout::unitTapSize.y / 2};
-    UnitSkinController& skins = BuildFigures(scene, object, figures);
+    UnitSkinController& skins = AddUnitFigures(scene, object, figures);
     BuildPanel(scene, object);
     Object& detectorObject = scene.CreateObject("Player detector", &object);
     detectorObject.AddComponent<BoxCollider2D>().size = Layout::unitDetectorSize;

@@ -1,38 +1,22 @@
 #pragma once
 
-#include <array>
-#include <string>
-#include <utility>
-
 #include "engine/figure/figure.h"
 #include "engine/figure/figure_library.h"
 #include "engine/scene/scene.h"
 #include "game/common/unit_role.h"
+#include "game/units/role_figure_files.h"
 #include "game/units/unit_skin.h"
 #include "game/units/unit_skin_controller.h"
 #include "game/units/warriors_skin_name_holder.h"
 
 namespace Testing {
 
-// The shipped figure file of each role, in the order of UnitRole from Unemployed on.
-inline constexpr std::array<std::pair<UnitRole, const char*>, 9> roleFigures = {{
-    {UnitRole::Unemployed, "settler"},
-    {UnitRole::Cook, "cook"},
-    {UnitRole::Builder, "builder"},
-    {UnitRole::Miner, "miner"},
-    {UnitRole::RockCrasher, "rock_crasher"},
-    {UnitRole::WoodCutter, "wood_cutter"},
-    {UnitRole::Knight, "knight"},
-    {UnitRole::Archer, "archer"},
-    {UnitRole::Wizard, "wizard"},
-}};
-
 // A unit's skin controller with its nine role figures, each with a shadow, built from the shipped
 // figure files inside a scene batch.
 inline UnitSkinController& BuildUnitFigures(Engine::Scene& scene, Engine::FigureLibrary& figures) {
     Engine::Object& unit = scene.CreateObject("Unit");
     auto& controller = unit.AddComponent<UnitSkinController>();
-    for (const auto& [role, file] : roleFigures) {
+    for (const auto& [role, file] : roleFigureFiles) {
         Engine::Object& roleObject = scene.CreateObject(file, &unit);
         auto& body = roleObject.AddComponent<Engine::Figure>(figures.Get(file));
         body.SetSortingLayerName("Units");

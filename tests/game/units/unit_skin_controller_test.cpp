@@ -32,7 +32,7 @@ struct UnitFixture : ::testing::Test {
 
     std::vector<UnitRole> ShownRoles() const {
         std::vector<UnitRole> shown;
-        for (const auto& [role, file] : Testing::roleFigures) {
+        for (const auto& [role, file] : roleFigureFiles) {
             if (skins->SkinOf(role)->GetObject().ActiveSelf()) shown.push_back(role);
         }
         return shown;
