@@ -36,14 +36,17 @@ Camera* Camera::Main(const Scene& scene) {
     return nullptr;
 }
 
-void Camera::OnCreate() {
-    // The hook outlives a destroyed camera, so it holds a handle; only the main camera runs the pass,
-    // which keeps it once per frame however many cameras the scene has.
+void Camera::OnEnable() {
+    // Only the main camera runs the pass, so it stays once per frame however many cameras there are;
+    // the others skip the search for the main one.
     Scene& scene = GetScene();
-    scene.AddFrameStartHook([self = Handle<Camera>(this), &scene] {
-        Camera* camera = self.Get();
-        if (camera && Main(scene) == camera) UpdateVisibility(scene, *camera);
+    visibilityHook = scene.AddFrameStartHook([this, &scene] {
+        if (main && Main(scene) == this) UpdateVisibility(scene, *this);
     });
 }
 
+void Camera::OnDisable() {
+    GetScene().RemoveFrameStartHook(visibilityHook);
+    visibilityHook = 0;
+}
 }  // namespace Engine

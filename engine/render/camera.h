@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/rect.h"
@@ -46,14 +48,16 @@ public:
     // The main camera of `scene`, or nullptr when none runs.
     static Camera* Main(const Scene& scene);
 
-    // Registers the per-frame visibility pass.
-    void OnCreate() override;
+    // The per-frame visibility pass runs while the camera does.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float orthographicSize = 5.0f;
     int screenWidth = 1280;
     int screenHeight = 720;
     bool main = true;
+    std::uint64_t visibilityHook = 0;
 };
 
 }  // namespace Engine

@@ -74,6 +74,30 @@ void Scene::Destroy(Component& component) {
     componentDestroyQueue.emplace_back(&component);
 }
 
+std::uint64_t Scene::AddFrameStartHook(std::function<void()> hook) {
+    frameStartHooks.push_back({nextHookId, std::move(hook)});
+    return nextHookId++;
+}
+
+void Scene::RemoveFrameStartHook(std::uint64_t id) {
+    for (FrameStartHook& hook : frameStartHooks) {
+        if (hook.id == id) hook.run = nullptr;
+    }
+    if (!runningHooks) std::erase_if(frameStartHooks, [](const FrameStartHook& h) { return !h.run; });
+}
+
+void Scene::RunFrameStartHooks() {
+    // By index and by copy: a hook may add or remove hooks, its own included.
+    runningHooks = true;
+    for (std::size_t i = 0; i < frameStartHooks.size(); ++i) {
+        if (!frameStartHooks[i].run) continue;
+        std::function<void()> run = frameStartHooks[i].run;
+        run();
+    }
+    runningHooks = false;
+    std::erase_if(frameStartHooks, [](const FrameStartHook& h) { return !h.run; });
+}
+
 void Scene::SetTimeScale(float scale) { time.timeScale = scale < 0.0f ? 0.0f : scale; }
 
 void Scene::Step(float deltaSeconds) {
@@ -84,7 +108,7 @@ void Scene::Step(float deltaSeconds) {
     time.time += time.deltaTime;
     time.realtimeSinceStartup += deltaSeconds;
 
-    for (const auto& hook : frameStartHooks) hook();
+    RunFrameStartHooks();
     RunStarts();
     physics.Step();
     const std::size_t updates = updateList.size();

@@ -68,7 +68,10 @@ public:
     void SetServices(Services value) { services = value; }
     // Runs `hook` at the start of every frame, before anything else (the platform polls its web
     // requests there, so completions are observed at frame boundaries).
-    void AddFrameStartHook(std::function<void()> hook) { frameStartHooks.push_back(std::move(hook)); }
+    // Returns an id that RemoveFrameStartHook takes, so a hook can go with the component that added it.
+    std::uint64_t AddFrameStartHook(std::function<void()> hook);
+    // Safe from inside a hook: the removed hook is skipped from then on.
+    void RemoveFrameStartHook(std::uint64_t id);
 
     // First component of type T on an active object (or any object with `includeInactive`), in
     // creation order.
@@ -93,6 +96,7 @@ private:
     void Refresh(Component& component);
     void PropagateActive(Object& object);
     void RunStarts();
+    void RunFrameStartHooks();
     void ApplyDestroys();
     void DestroyBatch(const std::vector<Object*>& roots, const std::vector<Component*>& lone);
     void CollectSubtree(Object& object, std::vector<Object*>& out);
@@ -113,7 +117,13 @@ private:
     std::vector<Component*> batchPending;
     std::vector<Handle<Object>> destroyQueue;
     std::vector<Handle<Component>> componentDestroyQueue;
-    std::vector<std::function<void()>> frameStartHooks;
+    struct FrameStartHook {
+        std::uint64_t id;
+        std::function<void()> run;  // empty once removed
+    };
+    std::vector<FrameStartHook> frameStartHooks;
+    std::uint64_t nextHookId = 1;
+    bool runningHooks = false;
     std::uint64_t nextObjectId = 1;
     int batchDepth = 0;
 };

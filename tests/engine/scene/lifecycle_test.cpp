@@ -290,3 +290,23 @@ TEST(SceneLifecycle, ObjectsDestroyedTogetherReachEachOtherUntilAllHooksRan) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneFrameStartHooks, RunEveryFrameUntilRemovedEvenFromInsideAHook) {
+    Engine::Scene scene;
+    std::vector<std::string> calls;
+    std::uint64_t once = 0;
+    once = scene.AddFrameStartHook([&] {
+        calls.push_back("once");
+        scene.RemoveFrameStartHook(once);
+    });
+    const std::uint64_t always = scene.AddFrameStartHook([&] { calls.push_back("always"); });
+    scene.Step(0.1f);
+    scene.Step(0.1f);
+    scene.RemoveFrameStartHook(always);
+    scene.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "always", "always"}));
+}
+
+}  // namespace
