@@ -1,7 +1,5 @@
 #include "app/platform.h"
 
-#include <random>
-
 #include "app/options.h"
 #include "engine/device/system_language.h"
 #include "engine/io/persistent_data_path.h"
@@ -16,19 +14,13 @@ std::optional<Engine::SystemLanguage> LanguageOverride(const std::string& text) 
     return language;
 }
 
-std::uint64_t FreshSeed() {
-    std::random_device source;
-    return (static_cast<std::uint64_t>(source()) << 32) ^ source();
-}
-
 }  // namespace
 
 Platform::Platform(const Options& options, Engine::WebRequestSettings webSettings)
-    : seed(options.seed.value_or(FreshSeed())),
-      device(LanguageOverride(options.language)),
+    : device(LanguageOverride(options.language)),
       files(Engine::DefaultPersistentDataPath(options.dataDir)),
       web(webSettings),
-      random(seed) {
+      random(options.seed ? *options.seed : Engine::SeededRandom::EntropySeed()) {
     files.CreateDirectories(files.PersistentDataPath());
 }
 

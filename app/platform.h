@@ -21,12 +21,10 @@ public:
     Platform(const Options& options, Engine::WebRequestSettings webSettings);
 
     Engine::Services Services();
-    std::uint64_t Seed() const { return seed; }
     Engine::IWebRequests& Web() { return web; }
     Engine::Input& GetInput() { return input; }
 
 private:
-    std::uint64_t seed;
     Engine::SystemDevice device;
     Engine::SystemClock clock;
     Engine::LocalFileSystem files;

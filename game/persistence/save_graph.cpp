@@ -48,7 +48,7 @@ SaveResult<SaveGraph> ReadSaveGraph(std::span<const std::uint8_t> bytes) {
     if (!read) return read.GetError();
     const Dictionary* root = read->AsDictionary();
     if (!root) {
-        if (read->IsNull()) return Error{"the root is null"};
+        if (read->IsNull()) return Error{std::string(NullRootError)};
         return Error{"the root is a " + std::string(Engine::Nrbf::KindName(read->GetKind())) + ", not a dictionary"};
     }
     SaveGraph graph;

@@ -43,6 +43,9 @@ struct SaveGraph {
     SavedEntity& Set(std::string identifier);
 };
 
+// The error ReadSaveGraph gives for a file whose root is null (the saving system reports it apart).
+inline constexpr std::string_view NullRootError = "the root is null";
+
 // Reads a save file. Fails only when the file as a whole is unusable: not a serialized graph,
 // truncated, or a root that is not a dictionary (a null root included). Problems confined to one
 // entity or component are reported on it instead.

@@ -70,9 +70,9 @@ SaveGraph SavingSystem::LoadRoot() {
     }
     auto graph = ReadSaveGraph(*bytes);
     if (!graph) {
-        const std::string why = graph.GetError().Describe();
-        if (why.find("null") != std::string::npos) Log::Error("state is null", &GetObject());
-        Log::Error("The save file is unreadable: " + why + "; starting a new game", &GetObject());
+        if (graph.GetError().message == NullRootError) Log::Error("state is null", &GetObject());
+        Log::Error("The save file is unreadable: " + graph.GetError().Describe() + "; starting a new game",
+                   &GetObject());
         MoveAsideUnreadable(path);
         return {};
     }

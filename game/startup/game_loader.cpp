@@ -37,7 +37,6 @@ void GameLoader::LoadGame(bool needToRestoreState) {
     if (Engine::Image* bar = progressBar.Get()) bar->SetFillAmount(0.0f);
     ShowNotice("");
     if (needToRestoreState && savings) savings->readyToSaveData = false;
-    running = true;
     StartRoutine(ParseGameDataAndRestoreState(needToRestoreState));
 }
 
@@ -69,8 +68,6 @@ Engine::Routine GameLoader::ParseGameDataAndRestoreState(bool needToRestoreState
     } else {
         Log::Warning("No sound manager in the scene; the game starts without music", &GetObject());
     }
-    running = false;
-    ++finishedRuns;
     OnGameReadyToPlay.Invoke();
 }
 

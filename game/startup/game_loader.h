@@ -46,9 +46,6 @@ public:
     // the previous run held can be written over a save that was just deleted.
     void LoadGame(bool needToRestoreState);
 
-    bool IsRunning() const { return running; }
-    int Runs() const { return finishedRuns; }
-
     // Calls LoadGame(true).
     void OnCreate() override;
     void OnEnable() override;
@@ -60,6 +57,4 @@ private:
     void ShowNotice(const std::string& text);
 
     Engine::SubscriptionId noticeSubscription = 0;
-    bool running = false;
-    int finishedRuns = 0;
 };
