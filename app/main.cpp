@@ -2,7 +2,6 @@
 // picture.
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/figure/figure_library.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "engine/io/read_file.h"
 #include "game/persistence/save_json.h"
 #include "game/persistence/saving_system.h"
 #include "game/startup/balance_dump.h"
@@ -37,14 +37,12 @@ Engine::WebRequestSettings WebSettings(const SheetSettings& sheets) {
 
 // Reads and parses the input script; false, with the reason on stderr, when it cannot be used.
 bool LoadInputScript(const std::string& path, ParsedInputScript& script) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = Engine::ReadWholeFile(path);
+    if (!text) {
         std::fprintf(stderr, "vastholm: can't read the input script %s\n", path.c_str());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    script = ParseInputScript(text.str());
+    script = ParseInputScript(*text);
     if (!script.error.empty()) {
         std::fprintf(stderr, "vastholm: %s: %s\n", path.c_str(), script.error.c_str());
         return false;

@@ -1,11 +1,10 @@
 #include "engine/figure/figure_data.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/log/log.h"
+#include "engine/io/read_file.h"
 
 namespace Engine {
 
@@ -164,14 +163,12 @@ std::shared_ptr<const FigureData> FigureData::Parse(std::string_view text, std::
 }
 
 std::shared_ptr<const FigureData> FigureData::LoadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
         Log::Error("Figure file not found: " + path);
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(*text, path);
 }
 
 }  // namespace Engine

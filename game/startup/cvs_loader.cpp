@@ -1,16 +1,15 @@
 #include "game/startup/cvs_loader.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
-#include <sstream>
 
 #include "engine/io/file_system.h"
 #include "engine/log/log.h"
 #include "engine/net/web_requests.h"
 #include "engine/scene/scene.h"
 #include "engine/time/wait.h"
+#include "engine/io/read_file.h"
 #include "game/startup/sheet_text.h"
 
 namespace {
@@ -25,14 +24,6 @@ std::string FileSafe(const std::string& id) {
         if (!plain) c = '_';
     }
     return safe;
-}
-
-std::optional<std::string> ReadPlainFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 bool Retryable(Engine::WebResult result, long status) {
@@ -129,7 +120,7 @@ SheetPage CVSLoader::ReadFallback(const std::string& sheetId, const std::string&
         }
     }
     if (!settings.shippedFolder.empty()) {
-        if (std::optional<std::string> shipped = ReadPlainFile(ShippedPath(sheetId, pageId))) {
+        if (std::optional<std::string> shipped = Engine::ReadWholeFile(ShippedPath(sheetId, pageId))) {
             return {WithoutByteOrderMark(std::move(*shipped)), PageSource::Shipped};
         }
     }

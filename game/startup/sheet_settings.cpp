@@ -1,10 +1,9 @@
 #include "game/startup/sheet_settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/log/log.h"
+#include "engine/io/read_file.h"
 
 namespace {
 
@@ -69,12 +68,10 @@ SheetSettings ParseSheetSettings(const std::string& jsonText, const std::string&
 }
 
 SheetSettings LoadSheetSettings(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = Engine::ReadWholeFile(path);
+    if (!text) {
         Engine::Log::Error("Sheet settings not found: " + path.string());
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSheetSettings(text.str(), path.string());
+    return ParseSheetSettings(*text, path.string());
 }
