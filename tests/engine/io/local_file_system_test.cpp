@@ -191,34 +191,14 @@ TEST_F(LocalFileSystemTest, AtomicReplaceThatCannotWriteEverythingKeepsTheOldFil
     EXPECT_TRUE(log.Contains("cannot write"));
 }
 
-// Lowers the open-file limit to the descriptors already open, so that creating any file fails
-// (EMFILE) whoever the user is, root included; restores it on destruction.
-class NoNewFileDescriptors {
-public:
-    NoNewFileDescriptors() {
-        getrlimit(RLIMIT_NOFILE, &saved);
-        const int lowestFree = ::dup(0);
-        ::close(lowestFree);
-        rlimit lowered = saved;
-        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
-        setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~NoNewFileDescriptors() { setrlimit(RLIMIT_NOFILE, &saved); }
-    NoNewFileDescriptors(const NoNewFileDescriptors&) = delete;
-    NoNewFileDescriptors& operator=(const NoNewFileDescriptors&) = delete;
-
-private:
-    rlimit saved{};
-};
-
 TEST_F(LocalFileSystemTest, AtomicReplaceThatCannotCreateItsTemporaryKeepsTheOldFile) {
-    ASSERT_TRUE(files.AtomicReplace("save.sav", Bytes("old save")));
-    {
-        NoNewFileDescriptors limit;
-        EXPECT_FALSE(files.AtomicReplace("save.sav", Bytes("new")));
-    }
-    EXPECT_EQ(Slurp(dataDir / "save.sav"), "old save");
-    EXPECT_EQ(Entries(dataDir), std::vector<std::string>{"save.sav"});
+    // A name that fits the file system but leaves no room for the temporary's longer name beside
+    // it: creating the temporary fails for every user, root included.
+    const std::string name(250, 's');
+    ASSERT_TRUE(files.WriteBytes(name, Bytes("old save")));
+    EXPECT_FALSE(files.AtomicReplace(name, Bytes("new")));
+    EXPECT_EQ(Slurp(dataDir / name), "old save");
+    EXPECT_EQ(Entries(dataDir), std::vector<std::string>{name});
     EXPECT_TRUE(log.Contains("Cannot create a temporary file"));
 }
 
