@@ -32,6 +32,7 @@ Engine::WebRequestSettings WebSettings(const SheetSettings& sheets) {
     Engine::WebRequestSettings settings;
     settings.connectTimeout = std::chrono::milliseconds(static_cast<long>(sheets.connectTimeoutSeconds * 1000));
     settings.totalTimeout = std::chrono::milliseconds(static_cast<long>(sheets.totalTimeoutSeconds * 1000));
+    settings.maxBodyBytes = sheets.maxPageBytes;
     return settings;
 }
 
@@ -92,6 +93,7 @@ int Run(const Options& options) {
     } else {
         VillageSceneOptions villageOptions;
         villageOptions.dataFolder = data.string();
+        villageOptions.sheetSettings = sheets;
         if (!options.sheets.empty()) villageOptions.sheetsBaseAddress = options.sheets;
         village = BuildVillageScene(scene, villageOptions);
         ready = false;

@@ -66,7 +66,8 @@ void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
 }
 
 BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOptions& options) {
-    SheetSettings settings = LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
+    SheetSettings settings = options.sheetSettings ? *options.sheetSettings
+                                                   : LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
     if (options.sheetsBaseAddress) settings.baseAddress = *options.sheetsBaseAddress;
 
     Object& sheets = scene.CreateObject("Sheets", &systems);
@@ -76,6 +77,8 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     download.totalTimeoutSeconds = settings.totalTimeoutSeconds;
     download.retries = settings.retries;
     download.retryDelaySeconds = settings.retryDelaySeconds;
+    download.downloadDeadlineSeconds = settings.downloadDeadlineSeconds;
+    download.maxPageBytes = settings.maxPageBytes;
     download.shippedFolder = options.dataFolder + "/sheets";
     loader.Configure(download);
 

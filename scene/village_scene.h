@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/startup/sheet_settings.h"
+
 namespace Engine {
 class Scene;
 }
@@ -20,6 +22,8 @@ struct VillageSceneOptions {
     std::string dataFolder = "data";
     // Replaces the settings' export service address (a designer's local sheet server); empty keeps it.
     std::optional<std::string> sheetsBaseAddress;
+    // The sheet settings as the program read them at start; unset reads the data folder's file.
+    std::optional<SheetSettings> sheetSettings;
 };
 
 // The objects that the programs and tests reach directly.

@@ -31,11 +31,19 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 void GoogleSheetParserBase::DownloadRawData(CVSLoader& loader) {
     isReadyToParse = false;
     isDone = false;
+    if (_sheetId.empty()) {
+        Engine::Log::Error(std::string(ParserName()) + " has no sheet id; it keeps its values", &GetObject());
+        ReceivePage({});
+        return;
+    }
     loader.DownloadTable(_sheetId, _pageId, [this](const SheetPage& page) { ReceivePage(page); }, ParserName());
 }
 
 void GoogleSheetParserBase::ReceivePage(const SheetPage& page) {
     source = page.from;
+    receivedSheetId = page.sheetId;
+    receivedPageId = page.pageId;
+    isDone = false;
     ReceiveRawData(page.text);
 }
 
@@ -46,6 +54,7 @@ void GoogleSheetParserBase::ReceiveRawData(std::string data) {
 
 void GoogleSheetParserBase::ProcessData() {
     problems.clear();
+    problemCount = 0;
     rows = Split(rawData, GetPlatformSpecificLineEnd());
     if (_debug) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -58,11 +67,11 @@ void GoogleSheetParserBase::ProcessPage() {
     try {
         ProcessData();
     } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("Parsing failed on the ") + Name() + ": " + error.what(), &GetObject());
-        isDone = true;
+        ReportProblem(std::string("Parsing failed on the ") + Name() + ": " + error.what());
+        MarkDone();
     } catch (...) {
-        Engine::Log::Error("Parsing failed on the " + Name(), &GetObject());
-        isDone = true;
+        ReportProblem("Parsing failed on the " + Name());
+        MarkDone();
     }
 }
 
@@ -149,6 +158,21 @@ float GoogleSheetParserBase::ParseTime(std::string_view s) {
 }
 
 void GoogleSheetParserBase::Report(std::string_view text, std::string message) {
-    Engine::Log::Error(message, &GetObject());
-    problems.push_back({cellRow, cellColumn, std::string(text), std::move(message)});
+    ++problemCount;
+    if (problemCount <= problemsLoggedOneByOne) Engine::Log::Error(message, &GetObject());
+    if (problems.size() < storedProblemLimit) {
+        problems.push_back({cellRow, cellColumn, std::string(text), std::move(message)});
+    }
+}
+
+void GoogleSheetParserBase::ReportProblem(std::string message) { Report({}, std::move(message)); }
+
+void GoogleSheetParserBase::MarkDone() {
+    if (!isDone && problemCount > problemsLoggedOneByOne) {
+        Engine::Log::Error("... and " + std::to_string(problemCount - problemsLoggedOneByOne) +
+                               " more problems like these on the page of " + ParserName() + " (" +
+                               std::to_string(problemCount) + " in all)",
+                           &GetObject());
+    }
+    isDone = true;
 }

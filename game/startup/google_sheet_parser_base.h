@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +23,22 @@ class GoogleSheetParserBase : public Engine::Component {
 public:
     static constexpr char cellSeporator = ',';
     static constexpr char space = ' ';
+    // A broken page can have a problem in every row: the first few are logged one by one, the
+    // rest are counted into one line, and only so many are kept for the balance dump.
+    static constexpr std::size_t problemsLoggedOneByOne = 10;
+    static constexpr std::size_t storedProblemLimit = 1000;
 
     // Called by the balance parser. Resets both flags and asks the loader for the page; the page
-    // arrives through ReceiveRawData, on this or a later frame.
+    // arrives through ReceiveRawData, on this or a later frame. Without a sheet id there is nothing
+    // to ask for: that is logged, and an empty page (PageSource::None) arrives at once, so the
+    // parser keeps its records' values and startup never waits on it.
     virtual void DownloadRawData(CVSLoader& loader);
     // Stores the page text and marks the parser ready to parse.
     virtual void ReceiveRawData(std::string data);
+    // Takes a page from the loader (or a fallback in place of a refused download): remembers where
+    // it came from and for which ids, marks the parser not done, and passes the text on to
+    // ReceiveRawData.
+    void ReceivePage(const SheetPage& page);
     // Splits `rawData` into `rows`; with `_debug` logs every row. Overrides call this first.
     virtual void ProcessData();
     virtual char GetPlatformSpecificLineEnd() const { return '\n'; }
@@ -48,7 +59,11 @@ public:
     // For the balance dump and the loading screen: where the last page came from, and every
     // cell of it that did not read.
     PageSource Source() const { return source; }
+    // The last page as received: text, source and ids.
+    SheetPage ReceivedPage() const { return {rawData, source, receivedSheetId, receivedPageId}; }
+    // The first `storedProblemLimit` problems of the last page, and how many there were in all.
     const std::vector<SheetProblem>& Problems() const { return problems; }
+    std::size_t ProblemCount() const { return problemCount; }
     const std::vector<std::string>& Rows() const { return rows; }
     // The parser's class name, as the settings file and the balance dump name it.
     virtual const char* ParserName() const = 0;
@@ -73,7 +88,12 @@ protected:
     float CellFloat(int row, int column);
     float CellTime(int row, int column);
 
-    void MarkDone() { isDone = true; }
+    // Every parser's last step: marks it done and, when the page had more problems than were
+    // logged one by one, says how many more in one line.
+    void MarkDone();
+    // A problem of the page that is not a cell read (a short row, a duplicate the parser drops):
+    // logged like the cell problems, counted, and the reason a download is not kept.
+    void ReportProblem(std::string message);
 
     std::string _sheetId;
     std::string _pageId;
@@ -85,12 +105,14 @@ private:
     template <typename Value>
     Value ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view));
     void Report(std::string_view text, std::string message);
-    void ReceivePage(const SheetPage& page);
 
     bool isReadyToParse = false;
     bool isDone = false;
     PageSource source = PageSource::None;
     std::vector<SheetProblem> problems;
+    std::size_t problemCount = 0;
+    std::string receivedSheetId;
+    std::string receivedPageId;
     int cellRow = -1;
     int cellColumn = -1;
 };
