@@ -12,7 +12,7 @@
 // are the editor values, kept when a page cannot be read.
 
 struct KitchenSettings {
-    float cookDuration = 20.0f;  // seconds to cook one meal
+    float cookDuration = 15.0f;  // seconds to cook one meal
 
     void SetCookDuration(float newDuration) { cookDuration = newDuration; }
 };
