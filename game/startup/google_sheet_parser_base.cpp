@@ -59,7 +59,7 @@ void GoogleSheetParserBase::ProcessPage() {
     if (rawData.empty()) {
         problems.clear();
         rows.clear();
-        ReportProblem(-1, -1, "no page", "the page",
+        ReportProblem(-1, -1, "an empty or missing page", "the page's rows",
                       "The page of the " + Name() + " is empty or missing; its records keep their values");
         isDone = true;
         return;
