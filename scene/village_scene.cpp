@@ -17,13 +17,18 @@
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
+#include "game/shop/ads.h"
+#include "game/shop/ads_settings.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/cvs_loader.h"
 #include "game/startup/economy_settings.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/localization_manager.h"
+#include "game/startup/parser_all_battles_data.h"
+#include "game/startup/parser_enemy_stats.h"
 #include "game/startup/parser_localization.h"
+#include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/loading_screen.h"
 #include "scene/sheet_parsers.h"
@@ -40,6 +45,33 @@ ParserFactories MakeParserFactories() {
          [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
              auto& parser = holder.AddComponent<Parser_Localization>();
              parser.localization = systems.GetComponent<LocalizationManager>();
+             return parser;
+         }},
+        {"Parser_AllBattlesData",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_AllBattlesData>();
+             parser.dataHolder = &systems.GetComponent<BalanceRecordsAsset>()->Records().battles;
+             return parser;
+         }},
+        {"Parser_WarriorsStats",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_WarriorsStats>();
+             BalanceRecords& records = systems.GetComponent<BalanceRecordsAsset>()->Records();
+             parser.knightStats = &records.knight;
+             parser.archerStats = &records.archer;
+             parser.wizardStats = &records.wizard;
+             return parser;
+         }},
+        {"Parser_EnemyStats",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             // Each kind scales its source curve, a warrior record (set with the records' editor
+             // values), so the warriors' page comes first in the settings.
+             auto& parser = holder.AddComponent<Parser_EnemyStats>();
+             BalanceRecords& records = systems.GetComponent<BalanceRecordsAsset>()->Records();
+             parser.meleeStats = &records.melee;
+             parser.shooterStats = &records.shooter;
+             parser.magicStats = &records.magic;
+             parser.bossStats = &records.boss;
              return parser;
          }},
     };
@@ -69,6 +101,16 @@ void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
     sound.loseSound = Clip(dataFolder, "lose");
 }
 
+// The rewarded videos, with the ad units and the skip-ad switch of the shipped settings.
+void BuildAds(Scene& scene, Object& systems, const std::string& dataFolder) {
+    const AdsSettings settings = LoadAdsSettings(dataFolder + "/ads_settings.json");
+    auto& ads = scene.CreateObject("Ads", &systems).AddComponent<Ads>();
+    ads._skipAd = settings.skipAd;
+    ads._useTestAdId = settings.useTestAdId;
+    ads.releaseAdUnitId = settings.releaseAdUnitId;
+    ads.testAdUnitId = settings.testAdUnitId;
+}
+
 BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOptions& options) {
     SheetSettings settings = LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
     if (options.sheetsBaseAddress) settings.baseAddress = *options.sheetsBaseAddress;
@@ -80,7 +122,7 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     download.totalTimeoutSeconds = settings.totalTimeoutSeconds;
     download.retries = settings.retries;
     download.retryDelaySeconds = settings.retryDelaySeconds;
-    download.shippedFolder = options.dataFolder + "/sheets";
+    download.shippedFolder = options.shippedSheetsFolder.value_or(options.dataFolder + "/sheets");
     loader.Configure(download);
 
     auto& parser = sheets.AddComponent<BalanceParser>();
@@ -126,6 +168,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
         BuildAudio(s, systems, options.dataFolder);
+        BuildAds(s, systems, options.dataFolder);
         village.parser = &BuildSheets(s, systems, options);
 
         Object& canvas = s.CreateObject("Screen canvas");
