@@ -77,7 +77,10 @@ int Run(const Options& options) {
     const SheetSettings sheets = LoadSheetSettings(data / "sheet_settings.json");
     Platform platform(options, WebSettings(sheets));
     Engine::Scene scene(platform.Services());
-    scene.AddFrameStartHook([&platform] { platform.Web().Poll(); });
+    scene.AddFrameStartHook([&platform] {
+        platform.Web().Poll();
+        platform.RewardedVideos().Poll();
+    });
     platform.GetInput().AttachTo(scene);
 
     VillageScene village;
@@ -116,6 +119,7 @@ int Run(const Options& options) {
         App::WindowOptions window;
         window.dataFolder = data.string();
         if (options.frames) window.maxFrames = static_cast<int>(*options.frames);
+        window.videoOutcomes = &platform.VideoOutcomes();
         const int status = App::RunWindowed(window, scene);
         dumpState();
         return status;
