@@ -8,6 +8,7 @@
 #include "game/economy/wallet.h"
 #include "game/hero/player_detector.h"
 #include "game/hero/squad_controller.h"
+#include "game/shop/ads.h"
 #include "game/startup/building_progression.h"
 #include "game/ui/building_presentor.h"
 #include "game/ui/caution_panel.h"
@@ -272,6 +273,16 @@ void Building::SkipBuildingForGems() {
     if (Wallet::instance->TrySpendDiamonds(buildingProgression->GetSkipPriceForNextLevel(currentLevel))) {
         buildingTimer = buildDuration;
     }
+}
+
+void Building::SkipBuildingForAds() {
+    if (!CanSkipRunningBuild()) return;
+    // The reward may come frames later: it names the build it was asked for.
+    const Engine::Handle<Building> self(this);
+    const int forBuild = buildCounter;
+    Ads::RequestReward(GetScene(), [self, forBuild] {
+        if (Building* building = self.Get()) building->ConfirmBuildingSkip(forBuild);
+    });
 }
 
 void Building::ConfirmBuildingSkip(int forBuild) {

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/scripted_rewarded_videos.h"
 #include "game/buildings/college.h"
 #include "game/buildings/college_for_warriors.h"
 #include "game/buildings/toilet.h"
 #include "game/buildings/training_place.h"
 #include "tests/game/buildings/building_street.h"
+#include "game/shop/ads.h"
+#include "tests/support/fixed_device.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -408,6 +411,89 @@ TEST(BuildingRecords, SchoolBuildersStandBesideTheDoor) {
     warriors->GetTransform().SetPosition({-4.0f, 1.7f, 0.0f});
     EXPECT_FLOAT_EQ(college->GetStandingPointForBuilder().x, 11.46f);
     EXPECT_FLOAT_EQ(warriors->GetStandingPointForBuilder().x, -2.54f);
+}
+
+}  // namespace
+
+namespace {
+
+using Testing::BuildingStreet;
+
+// The castle's build skipped for a video, on the headless video service with a chosen language.
+struct VideoSkip : ::testing::Test {
+    Testing::FixedDevice device;
+    Engine::RewardedVideoOutcomes outcomes;
+    Engine::ScriptedRewardedVideos videos{outcomes};
+    BuildingStreet street;
+    Castle& castle = *street.village.castle;
+    Ads* ads = nullptr;
+
+    void Build(Engine::SystemLanguage language, bool skipAd = false) {
+        device.SetSystemLanguage(language);
+        Engine::Services services;
+        services.device = &device;
+        services.rewardedVideos = &videos;
+        street.village.scene.SetServices(services);
+        street.village.scene.AddFrameStartHook([this] { videos.Poll(); });
+        street.village.scene.Load([&](Engine::Scene& s) {
+            ads = &s.CreateObject("Ads").AddComponent<Ads>();
+            ads->_skipAd = skipAd;
+        });
+        BuildingSave save(BuildState::InProgress);
+        save.buildingDuration = 60.0f;
+        castle.Setup(save);
+        Step(2);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) street.village.scene.Step(Testing::frame);
+    }
+    bool Skipped() const { return castle.buildingTimer >= castle.buildDuration; }
+};
+
+TEST_F(VideoSkip, ARussianDeviceGrantsItAtOnce) {
+    Build(Engine::SystemLanguage::Russian);
+    castle.SkipBuildingForAds();
+    EXPECT_TRUE(Skipped());
+    EXPECT_EQ(videos.LoadsRequested(), 1) << "no video was shown";
+}
+
+TEST_F(VideoSkip, SkipAdGrantsItWithoutAVideo) {
+    Build(Engine::SystemLanguage::English, /*skipAd=*/true);
+    castle.SkipBuildingForAds();
+    EXPECT_TRUE(Skipped());
+}
+
+TEST_F(VideoSkip, AWatchedVideoSkipsAndAClosedOrMissingOneDoesNot) {
+    Build(Engine::SystemLanguage::English);
+    outcomes.SetNext(Engine::RewardedVideoOutcome::Close);
+    castle.SkipBuildingForAds();
+    Step(3);
+    EXPECT_FALSE(Skipped());
+    outcomes.SetNext(Engine::RewardedVideoOutcome::Unavailable);
+    Step(3);
+    castle.SkipBuildingForAds();
+    Step(3);
+    EXPECT_FALSE(Skipped());
+    Step(3);
+    castle.SkipBuildingForAds();
+    EXPECT_FALSE(Skipped()) << "the reward comes with the end of the video";
+    Step(1);
+    EXPECT_TRUE(Skipped());
+}
+
+TEST_F(VideoSkip, AConfirmationForAnEarlierBuildNeverSkipsALaterOne) {
+    Build(Engine::SystemLanguage::English);
+    castle.SkipBuildingForAds();
+    // The build ends and a new one starts before the video's reward arrives.
+    BuildingSave finished(BuildState::Finished);
+    finished.level = 1;
+    castle.Setup(finished);
+    castle.HandlePlayerClose();
+    street.SelectBuilder(2);
+    castle.TryBuild();
+    ASSERT_EQ(castle.GetBuildingState(), BuildState::InProgress);
+    Step(2);
+    EXPECT_FALSE(Skipped());
 }
 
 }  // namespace
