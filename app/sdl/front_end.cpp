@@ -124,12 +124,14 @@ int RenderScreenshot(const ScreenshotOptions& options, Engine::Scene& scene) {
         Engine::Log::Error(std::string("No software renderer: ") + SDL_GetError());
         return 1;
     }
-    Engine::Input input;
+    Engine::Input ownInput;
+    Engine::Input& input = options.input ? *options.input : ownInput;
     ServicesScope services(scene, &input, scene.GetServices().audio);
     {
         ScenePainter painter(renderer.get(), options.dataFolder);
         const int frames = std::max(1, options.frames);
         for (int i = 0; i < frames; ++i) {
+            if (options.beforeFrame && !options.beforeFrame() && i > 0) break;
             input.BeginFrame(scene.Time().realtimeSinceStartup + options.frameSeconds);
             scene.Step(options.frameSeconds);
             painter.Paint(scene);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Engine {
+class Input;
 class Scene;
 }
 
@@ -25,6 +27,11 @@ struct ScreenshotOptions {
     std::string dataFolder = "data";
     // Frame duration handed to the scene for every frame (the frames are not timed).
     float frameSeconds = 1.0f / 60.0f;
+    // The input the scene reads while shooting (nullptr: a fresh one nobody touches), and what
+    // runs before each frame, e.g. an input script playing into that input; false ends the run
+    // early, with that frame as the picture.
+    Engine::Input* input = nullptr;
+    std::function<bool()> beforeFrame;
 };
 
 // Runs `scene` in a window until the user closes it: the frame loop, drawing, pointer and key
