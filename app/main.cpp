@@ -77,7 +77,10 @@ int Run(const Options& options) {
     const SheetSettings sheets = LoadSheetSettings(data / "sheet_settings.json");
     Platform platform(options, WebSettings(sheets));
     Engine::Scene scene(platform.Services());
-    scene.AddFrameStartHook([&platform] { platform.Web().Poll(); });
+    scene.AddFrameStartHook([&platform] {
+        platform.Web().Poll();
+        platform.RewardedVideos().Poll();
+    });
     platform.GetInput().AttachTo(scene);
 
     VillageScene village;
@@ -111,13 +114,10 @@ int Run(const Options& options) {
         // frame where the frame count or the script's quit ends it.
         InputScriptPlayer player(script.commands);
         ScriptSession session(platform.GetInput(), scene);
-        double secondsOfPlay = 0.0;
         if (!options.input.empty()) {
-            shot.input = &platform.GetInput();
-            shot.beforeFrame = [&] {
-                if (!ready) return true;
-                player.Advance(secondsOfPlay, session);
-                secondsOfPlay += options.dt;
+            shot.playing = [&ready] { return ready; };
+            shot.beforeFrame = [&](double secondsOfPlay) {
+                if (secondsOfPlay >= 0.0) player.Advance(secondsOfPlay, session);
                 return !session.QuitRequested();
             };
         }
@@ -130,6 +130,7 @@ int Run(const Options& options) {
         App::WindowOptions window;
         window.dataFolder = data.string();
         if (options.frames) window.maxFrames = static_cast<int>(*options.frames);
+        window.videoOutcomes = &platform.VideoOutcomes();
         const int status = App::RunWindowed(window, scene);
         dumpState();
         return status;

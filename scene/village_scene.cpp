@@ -19,6 +19,8 @@
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
+#include "game/shop/ads.h"
+#include "game/shop/ads_settings.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/cvs_loader.h"
@@ -63,6 +65,16 @@ void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
     sound.battlePlayer = &battle;
     sound.winSound = Clip(dataFolder, "win");
     sound.loseSound = Clip(dataFolder, "lose");
+}
+
+// The rewarded videos, with the ad units and the skip-ad switch of the shipped settings.
+void BuildAds(Scene& scene, Object& systems, const std::string& dataFolder) {
+    const AdsSettings settings = LoadAdsSettings(dataFolder + "/ads_settings.json");
+    auto& ads = scene.CreateObject("Ads", &systems).AddComponent<Ads>();
+    ads._skipAd = settings.skipAd;
+    ads._useTestAdId = settings.useTestAdId;
+    ads.releaseAdUnitId = settings.releaseAdUnitId;
+    ads.testAdUnitId = settings.testAdUnitId;
 }
 
 BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOptions& options) {
@@ -121,6 +133,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.balance = &systems.AddComponent<BalanceRecordsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
         BuildAudio(s, systems, options.dataFolder);
+        BuildAds(s, systems, options.dataFolder);
         village.parser = &BuildSheets(s, systems, options);
 
         Object& canvas = s.CreateObject("Screen canvas");
