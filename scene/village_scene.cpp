@@ -26,7 +26,10 @@
 #include "game/startup/cvs_loader.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/localization_manager.h"
+#include "game/startup/parser_all_battles_data.h"
+#include "game/startup/parser_enemy_stats.h"
 #include "game/startup/parser_localization.h"
+#include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/loading_screen.h"
 #include "scene/village_layout.h"
@@ -45,6 +48,33 @@ const std::map<std::string, ParserFactory>& ParserFactories() {
          [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
              auto& parser = holder.AddComponent<Parser_Localization>();
              parser.localization = systems.GetComponent<LocalizationManager>();
+             return parser;
+         }},
+        {"Parser_AllBattlesData",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_AllBattlesData>();
+             parser.dataHolder = &systems.GetComponent<BalanceRecordsAsset>()->Records().battles;
+             return parser;
+         }},
+        {"Parser_WarriorsStats",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_WarriorsStats>();
+             BalanceRecords& records = systems.GetComponent<BalanceRecordsAsset>()->Records();
+             parser.knightStats = &records.knight;
+             parser.archerStats = &records.archer;
+             parser.wizardStats = &records.wizard;
+             return parser;
+         }},
+        {"Parser_EnemyStats",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             // Each kind scales its source curve, a warrior record (set with the records' editor
+             // values), so the warriors' page comes first in the settings.
+             auto& parser = holder.AddComponent<Parser_EnemyStats>();
+             BalanceRecords& records = systems.GetComponent<BalanceRecordsAsset>()->Records();
+             parser.meleeStats = &records.melee;
+             parser.shooterStats = &records.shooter;
+             parser.magicStats = &records.magic;
+             parser.bossStats = &records.boss;
              return parser;
          }},
     };
@@ -88,7 +118,7 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     download.totalTimeoutSeconds = settings.totalTimeoutSeconds;
     download.retries = settings.retries;
     download.retryDelaySeconds = settings.retryDelaySeconds;
-    download.shippedFolder = options.dataFolder + "/sheets";
+    download.shippedFolder = options.shippedSheetsFolder.value_or(options.dataFolder + "/sheets");
     loader.Configure(download);
 
     auto& parser = sheets.AddComponent<BalanceParser>();

@@ -18,8 +18,12 @@ class SavingSystem;
 struct VillageSceneOptions {
     // Shipped sheet pages, figures, pictures and sounds.
     std::string dataFolder = "data";
-    // Replaces the settings' export service address (a designer's local sheet server); empty keeps it.
+    // Replaces the settings' export service address (a designer's local sheet server); unset keeps
+    // it, an empty text turns the download off.
     std::optional<std::string> sheetsBaseAddress;
+    // Replaces the folder of the shipped pages (<dataFolder>/sheets), for the sheet checker that
+    // reads a designer's folder; unset keeps it.
+    std::optional<std::string> shippedSheetsFolder;
 };
 
 // The objects that the programs and tests reach directly.

@@ -68,6 +68,7 @@ json Records(const BalanceRecords& records) {
     for (const auto& [name, stats] : enemies) {
         json enemy = Fighter(*stats);
         enemy["role"] = static_cast<int>(stats->role);
+        enemy["source"] = stats->source != nullptr ? stats->source->name : std::string();
         out["EnemyStats"][name] = std::move(enemy);
     }
     json battles = json::array();
