@@ -112,6 +112,17 @@ int Run(const Options& options) {
         shot.frames = options.frames ? static_cast<int>(*options.frames) : 1;
         shot.dataFolder = data.string();
         shot.frameSeconds = options.dt;
+        // A scripted screenshot: the script plays as in a headless run, and the picture is the
+        // frame where the frame count or the script's quit ends it.
+        InputScriptPlayer player(script.commands);
+        ScriptSession session(platform.GetInput(), scene);
+        if (!options.input.empty()) {
+            shot.playing = [&ready] { return ready; };
+            shot.beforeFrame = [&](double secondsOfPlay) {
+                if (secondsOfPlay >= 0.0) player.Advance(secondsOfPlay, session);
+                return !session.QuitRequested();
+            };
+        }
         return App::RenderScreenshot(shot, scene);
     }
     auto dumpState = [&] {
