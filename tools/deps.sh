@@ -3,6 +3,8 @@
 #   tools/deps.sh build   what configuring, building and running the release game needs (the release
 #                         configure takes in the tools too, so their libraries belong here)
 #   tools/deps.sh test    that, plus what the test suite, fuzzing and benchmarks need
+#   tools/deps.sh content what regenerating the shipped art and music needs (tools/make_art.py,
+#                         tools/sounds/make_music.py); never needed to build, run or test
 # Installs through apt-get when running as root or with sudo; otherwise prints the command to run.
 set -euo pipefail
 
@@ -19,10 +21,15 @@ TEST_PACKAGES=(
     xvfb xauth
     locales
 )
+CONTENT_PACKAGES=(
+    python3 librsvg2-bin
+    python3-mido fluidsynth fluid-soundfont-gm vorbis-tools
+)
 
 mode="${1:-build}"
 wanted=("${BUILD_PACKAGES[@]}")
 if [[ "$mode" == "test" ]]; then wanted+=("${TEST_PACKAGES[@]}"); fi
+if [[ "$mode" == "content" ]]; then wanted=("${CONTENT_PACKAGES[@]}"); fi
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-Object::Object(Scene& scene_, std::string name_, std::uint64_t id_) : scene(scene_), name(std::move(name_)), id(id_) {}
+Object::Object(Scene& scene_, std::string name_, std::uint64_t id_) : scene(scene_), types(scene_.Types()), name(std::move(name_)), id(id_) {}
 
 Object::~Object() = default;
 
@@ -45,8 +45,9 @@ bool Object::IsChildOf(const Object& ancestor) const {
     return false;
 }
 
-void Object::Attach(std::unique_ptr<Component> component, ComponentTraits traits) {
+void Object::Attach(std::unique_ptr<Component> component, ComponentTraits traits, std::size_t typeSlot) {
     component->object = this;
+    component->typeSlot = typeSlot;
     Component& attached = *component;
     components.push_back(std::move(component));
     scene.Register(attached, traits);

@@ -24,7 +24,7 @@ public:
     static constexpr char cellSeporator = ',';
     static constexpr char space = ' ';
     // A broken page can have a problem in every row: the first few are logged one by one, the
-    // rest are counted into one line, and only so many are kept for the balance dump.
+    // rest are counted into one line, and only so many are listed for the balance dump.
     static constexpr std::size_t problemsLoggedOneByOne = 10;
     static constexpr std::size_t storedProblemLimit = 1000;
 
@@ -43,7 +43,8 @@ public:
     virtual void ProcessData();
     virtual char GetPlatformSpecificLineEnd() const { return '\n'; }
     // ProcessData behind a guard: an exception from a parser is logged and the parser counts as
-    // done with whatever it wrote, so startup goes on.
+    // done, so startup goes on. An empty page (none could be read) is not processed at all: the
+    // records keep the values they hold, and the page is listed as missing.
     void ProcessPage();
 
     // The ids of this parser's page; the parser with a Russian page also takes the second pair.
@@ -61,7 +62,8 @@ public:
     PageSource Source() const { return source; }
     // The last page as received: text, source and ids.
     SheetPage ReceivedPage() const { return {rawData, source, receivedSheetId, receivedPageId}; }
-    // The first `storedProblemLimit` problems of the last page, and how many there were in all.
+    // The first `storedProblemLimit` problems of the last page, and how many there were in all:
+    // a downloaded page with any is not kept (see BalanceParser).
     const std::vector<SheetProblem>& Problems() const { return problems; }
     std::size_t ProblemCount() const { return problemCount; }
     const std::vector<std::string>& Rows() const { return rows; }
@@ -83,17 +85,39 @@ protected:
     int RowCount() const { return static_cast<int>(rows.size()); }
     std::vector<std::string> Cells(int row) const;
     std::string Cell(int row, int column) const;
-    // Cell reads that name the cell in the problem list.
+    // Whether the row holds no text at all: a trailing line feed, or an empty spreadsheet row,
+    // which exports as commas only.
+    bool IsBlankRow(int row) const;
+    // Cell reads that name the cell in the problem list; a cell past a short row or a row past
+    // the page reads as the empty text and is listed as such.
     int CellInt(int row, int column);
     float CellFloat(int row, int column);
     float CellTime(int row, int column);
+    // A price, reward or count: a negative value would give resources when it is paid, so it is
+    // refused with a log line and reads 0.
+    int CellAmount(int row, int column);
+
+    // Lists a key that names no record (logged with its page and row); `logLine` replaces the
+    // default line where the design fixes its text.
+    void ReportUnknownKey(int row, int column, const std::string& key, std::string logLine = {});
+    // Lists any other problem of a cell, with the log line written for it.
+    void ReportProblem(int row, int column, std::string found, std::string expected, std::string logLine);
+
+    // Writes entry `level` of a level table only inside the table; a level past it is logged and
+    // listed, and the table keeps its length.
+    template <typename Value>
+    bool WriteLevel(std::vector<Value>& table, int level, Value value, int row, int column, const std::string& what) {
+        if (level >= 0 && static_cast<std::size_t>(level) < table.size()) {
+            table[static_cast<std::size_t>(level)] = value;
+            return true;
+        }
+        ReportLevelOutside(table.size(), level, row, column, what);
+        return false;
+    }
 
     // Every parser's last step: marks it done and, when the page had more problems than were
     // logged one by one, says how many more in one line.
     void MarkDone();
-    // A problem of the page that is not a cell read (a short row, a duplicate the parser drops):
-    // logged like the cell problems, counted, and the reason a download is not kept.
-    void ReportProblem(std::string message);
 
     std::string _sheetId;
     std::string _pageId;
@@ -102,9 +126,22 @@ protected:
     std::vector<std::string> rows;
 
 private:
+    // The cell being read, so that a reader's message is listed under it.
+    struct CellRead {
+        int row = -1;
+        int column = -1;
+        const char* expected = "";
+        std::string found;  // what the designer sees there
+    };
+
     template <typename Value>
-    Value ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view));
+    Value ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view), const char* expected);
     void Report(std::string_view text, std::string message);
+    // Every problem goes through these: counted, logged while few, listed up to the limit.
+    void LogProblem(const std::string& line);
+    void ListProblem(SheetProblem problem);
+    void ReportLevelOutside(std::size_t length, int level, int row, int column, const std::string& what);
+    std::string DescribeCell(int row, int column) const;
 
     bool isReadyToParse = false;
     bool isDone = false;
@@ -113,6 +150,5 @@ private:
     std::size_t problemCount = 0;
     std::string receivedSheetId;
     std::string receivedPageId;
-    int cellRow = -1;
-    int cellColumn = -1;
+    CellRead reading;
 };
