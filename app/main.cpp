@@ -77,6 +77,11 @@ int Run(const Options& options) {
     ParsedInputScript script;
     if (!options.input.empty() && !LoadInputScript(options.input, script)) return 2;
     const std::filesystem::path data = FindDataFolder(options.data);
+    // Before anything is made, so that a wrong folder writes nothing at all.
+    if (const std::string problem = DataFolderProblem(data); !problem.empty()) {
+        std::fprintf(stderr, "vastholm: %s\n", problem.c_str());
+        return 2;
+    }
     const SheetSettings sheets = LoadSheetSettings(data / "sheet_settings.json");
     Platform platform(options, WebSettings(sheets));
     Engine::Scene scene(platform.Services());

@@ -108,6 +108,9 @@ inline constexpr std::array buildingPlaces = {
     BuildingPlace{"Mine", BuildingType::Mine, BuildState::NotAvailable, 48.0f, 5.0f, 3.8f, "buildings/mine_placeholder", 0xFFFFFF},
 };
 
+// --- Saving: a desktop game may never lose focus, so it also saves after this much play ---
+inline constexpr float periodicSaveSeconds = 60.0f;
+
 // --- The screen ---
 inline constexpr Engine::Vector2 movementButtonSize{150.0f, 150.0f};
 inline constexpr float movementButtonMargin = 30.0f;

@@ -170,6 +170,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.balance = &systems.AddComponent<BalanceRecordsAsset>();
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
+        village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
         BuildAudio(s, systems, options.dataFolder);
         BuildAds(s, systems, options.dataFolder);
         village.parser = &BuildSheets(s, systems, options);
