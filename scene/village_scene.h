@@ -12,6 +12,7 @@ class CameraController;
 class Player;
 class SquadController;
 class BalanceRecordsAsset;
+class EconomySettingsAsset;
 class GameLoader;
 class SavingSystem;
 
@@ -31,6 +32,7 @@ struct VillageScene {
     GameLoader* loader = nullptr;
     BalanceParser* parser = nullptr;
     BalanceRecordsAsset* balance = nullptr;
+    EconomySettingsAsset* economy = nullptr;
     SavingSystem* saving = nullptr;
     Player* hero = nullptr;
     SquadController* squad = nullptr;
