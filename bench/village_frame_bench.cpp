@@ -84,7 +84,9 @@ struct HeadlessPlatform {
 struct RunningVillage {
     explicit RunningVillage(const std::filesystem::path& folder) : platform(folder) {
         scene = std::make_unique<Engine::Scene>(platform.Services());
-        village = BuildVillageScene(*scene, VillageSceneOptions{VASTHOLM_SOURCE_DATA_DIR, std::nullopt});
+        VillageSceneOptions options;
+        options.dataFolder = VASTHOLM_SOURCE_DATA_DIR;
+        village = BuildVillageScene(*scene, options);
         village.loader->OnGameReadyToPlay.Add([this] { ready = true; });
         for (int i = 0; i < 10000 && !ready; ++i) scene->Step(frame);
     }
