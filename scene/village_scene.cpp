@@ -1,7 +1,5 @@
 #include "scene/village_scene.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -24,6 +22,7 @@
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/cvs_loader.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/localization_manager.h"
 #include "game/startup/parser_all_battles_data.h"
@@ -32,6 +31,7 @@
 #include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/loading_screen.h"
+#include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
 
@@ -39,11 +39,8 @@ using namespace Engine;
 
 namespace {
 
-using ParserFactory = std::function<GoogleSheetParserBase&(Object& holder, Object& systems)>;
-
-// Every sheet parser the game has, by the class name the sheet settings use.
-const std::map<std::string, ParserFactory>& ParserFactories() {
-    static const std::map<std::string, ParserFactory> factories = {
+ParserFactories MakeParserFactories() {
+    ParserFactories factories = {
         {"Parser_Localization",
          [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
              auto& parser = holder.AddComponent<Parser_Localization>();
@@ -78,6 +75,13 @@ const std::map<std::string, ParserFactory>& ParserFactories() {
              return parser;
          }},
     };
+    AddEconomyParsers(factories);
+    return factories;
+}
+
+// Every sheet parser the game has, by the class name the sheet settings use.
+const ParserFactories& AllParserFactories() {
+    static const ParserFactories factories = MakeParserFactories();
     return factories;
 }
 
@@ -125,8 +129,8 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     parser.loader = &loader;
     // Parsing order is the settings' order; a parser the game does not have yet is skipped.
     for (const SheetPageIds& ids : settings.parsers) {
-        const auto factory = ParserFactories().find(ids.parser);
-        if (factory == ParserFactories().end()) continue;
+        const auto factory = AllParserFactories().find(ids.parser);
+        if (factory == AllParserFactories().end()) continue;
         Object& holder = scene.CreateObject(ids.parser, &sheets);
         GoogleSheetParserBase& page = factory->second(holder, systems);
         page.ApplyPageIds(ids);
@@ -163,6 +167,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.balance = &systems.AddComponent<BalanceRecordsAsset>();
         village.villageManager = &WireBuildings(s, street, village.balance->Records());
         village.buildings = street.buildings;
+        village.economy = &systems.AddComponent<EconomySettingsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
         BuildAudio(s, systems, options.dataFolder);
         BuildAds(s, systems, options.dataFolder);

@@ -15,6 +15,7 @@ class CameraController;
 class Player;
 class SquadController;
 class BalanceRecordsAsset;
+class EconomySettingsAsset;
 class GameLoader;
 class SavingSystem;
 
@@ -34,6 +35,7 @@ struct VillageScene {
     GameLoader* loader = nullptr;
     BalanceParser* parser = nullptr;
     BalanceRecordsAsset* balance = nullptr;
+    EconomySettingsAsset* economy = nullptr;
     SavingSystem* saving = nullptr;
     Player* hero = nullptr;
     SquadController* squad = nullptr;
