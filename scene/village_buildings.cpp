@@ -33,6 +33,7 @@
 #include "game/ui/campfire_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/resource_presentor.h"
+#include "game/units/unit.h"
 #include "scene/building_pictures.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
@@ -105,6 +106,32 @@ Object& PanelPart(Scene& scene, Object& panel, const std::string& name, Vector2 
     return object;
 }
 
+// A text of the texts page, in the player's language.
+LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string& name, const std::string& key,
+                                float size, unsigned color = plateText) {
+    Text& text = AddText(scene, parent, name, "", size, color);
+    auto& localized = text.GetObject().AddComponent<LocalizedText>();
+    localized.key = key;
+    return localized;
+}
+
+// The name plate: the building's name, and for a school the trade it teaches.
+Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
+    const bool school = place.givenRole != UnitRole::Undefined;
+    Object& title = WorldLabel(scene, object, "Name plate", height, {titleSize.x, titleSize.y * (school ? 1.7f : 1.0f)});
+    title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
+    const std::string nameKey = std::string(place.progressionId) + "_name";
+    if (!school) {
+        AddLocalizedText(scene, title, "Name", nameKey, 32.0f);
+        return title;
+    }
+    Object& name = PanelPart(scene, title, "Name line", {0.0f, 22.0f}, {titleSize.x, 50.0f});
+    AddLocalizedText(scene, name, "Name", nameKey, 28.0f);
+    Object& role = PanelPart(scene, title, "Trade line", {0.0f, -22.0f}, {titleSize.x, 46.0f});
+    AddLocalizedText(scene, role, "Trade", Unit::RoleNameKey(place.givenRole), 28.0f, 0xF2C94C);
+    return title;
+}
+
 // A button of the panel on the interface layer, so that a tap on it is not also a tap on the street.
 Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
                     Text** caption) {
@@ -134,9 +161,7 @@ ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name,
 void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresentor& panel,
                 const Layout::BuildingPlace& place) {
     const float titleHeight = std::min(place.height + Layout::panelTitleAboveRoof, Layout::panelTitleTop);
-    Object& title = WorldLabel(scene, object, "Name plate", titleHeight, titleSize);
-    title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
-    AddText(scene, title, "Name", place.name, 32.0f);
+    Object& title = NamePlate(scene, object, place, titleHeight);
     panel.title = Handle<Object>(title);
     Object& level = PanelPart(scene, title, "Level", {titleSize.x / 2 + 34.0f, 0.0f}, {58.0f, 58.0f});
     level.AddComponent<Image>("white", Color::Hex(0xE0B040)).raycastTarget = false;
@@ -145,7 +170,7 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
 
     Object& price = WorldLabel(scene, object, "Price", Layout::panelPriceHeight, {600.0f, 100.0f});
     Object& nextLevel = PanelPart(scene, price, "Next level", {0.0f, 44.0f}, {300.0f, 34.0f});
-    AddText(scene, nextLevel, "Next level text", "Next level", 24.0f, plateColor);
+    AddLocalizedText(scene, nextLevel, "Next level text", "title_nextLevel", 24.0f, plateColor);
     auto& costs = price.AddComponent<BuildingCostPresentor>();
     costs.castleLevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Castle level", 0, 0x9098A8));
     costs.coinsCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Gold price", 1, 0xF2C94C));
@@ -178,7 +203,7 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     panel.skipBuildingPriceNumber = Handle<Text>(gemsCaption);
     Text* videoCaption = nullptr;
     Button& video = PanelButton(scene, skips, "Skip for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
-    videoCaption->text = "Video";
+    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
     video.onClick.AddSceneListener([target] {
         if (Building* b = target.Get()) b->SkipBuildingForAds();
     });
@@ -202,15 +227,13 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
                         const Layout::BuildingPlace& place) {
     auto& panel = object.AddComponent<CampfirePresentor>();
     panel._renderers.emplace_back(sprite);
-    Object& title = WorldLabel(scene, object, "Name plate", place.height + Layout::panelTitleAboveRoof, titleSize);
-    title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
-    AddText(scene, title, "Name", place.name, 32.0f);
+    Object& title = NamePlate(scene, object, place, place.height + Layout::panelTitleAboveRoof);
     panel.title = Handle<Object>(title);
     Object& buttons = WorldLabel(scene, object, "Buttons", place.height + 1.3f, {240.0f, 80.0f});
     buttons.SetLayer(Layout::uiLayer);
     Text* caption = nullptr;
     Button& setFood = PanelButton(scene, buttons, "Set food button", {0.0f, 0.0f}, 0xFFB060, &caption);
-    caption->text = "Soup";
+    caption->text = "+";
     panel.setFoodButton = Handle<Object>(setFood.GetObject());
     campfire.campfirePresentor = Handle<CampfirePresentor>(panel);
 }
