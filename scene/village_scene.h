@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/startup/sheet_settings.h"
 
@@ -10,6 +11,8 @@ class Scene;
 }
 
 class BalanceParser;
+class Building;
+class VillageManager;
 class CameraController;
 class Player;
 class SquadController;
@@ -41,6 +44,9 @@ struct VillageScene {
     Player* hero = nullptr;
     SquadController* squad = nullptr;
     CameraController* camera = nullptr;
+    // The street's buildings in their saved order, and the progression that unlocks them.
+    std::vector<Building*> buildings;
+    VillageManager* villageManager = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

@@ -131,7 +131,6 @@ private:
         int row = -1;
         int column = -1;
         const char* expected = "";
-        std::string found;  // what the designer sees there
     };
 
     template <typename Value>

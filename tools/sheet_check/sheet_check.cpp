@@ -18,6 +18,7 @@
 #include "game/startup/balance_dump.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/village_scene.h"
@@ -91,9 +92,9 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
     if (fromService) web = std::make_unique<Engine::CurlWebRequests>();
     Engine::SystemClock clock;  // the download limits run in real time
     Engine::Services services;
+    services.clock = &clock;
     services.files = &files;
     services.device = &device;
-    services.clock = &clock;
     services.web = web.get();
     auto scene = std::make_unique<Engine::Scene>(services);
     if (web) scene->AddFrameStartHook([&web] { web->Poll(); });
@@ -146,7 +147,10 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
             report.problems.push_back(std::move(found));
         }
     }
-    if (pass == Pass::Every) report.balance = DumpBalance(*built.parser, built.balance->Records());
+    if (pass == Pass::Every) {
+        const EconomySettings* economy = built.economy != nullptr ? &built.economy->settings : nullptr;
+        report.balance = DumpBalance(*built.parser, built.balance->Records(), economy);
+    }
     scene.reset();  // before the web service that its requests run on
 }
 
