@@ -79,12 +79,6 @@ ParserFactories MakeParserFactories() {
     return factories;
 }
 
-// Every sheet parser the game has, by the class name the sheet settings use.
-const ParserFactories& AllParserFactories() {
-    static const ParserFactories factories = MakeParserFactories();
-    return factories;
-}
-
 AudioClip Clip(const std::string& dataFolder, const std::string& name) {
     return LoadOggClip(dataFolder + "/sounds/" + name + ".ogg");
 }
@@ -143,6 +137,11 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
 }
 
 }  // namespace
+
+const ParserFactories& AllParserFactories() {
+    static const ParserFactories factories = MakeParserFactories();
+    return factories;
+}
 
 Object& UiObject(Scene& scene, const std::string& name, Object& parent) {
     Object& object = scene.CreateObject(name, &parent);
