@@ -23,6 +23,11 @@ inline constexpr float uiReferenceHeight = 720.0f;
 
 // --- The street and its three rows (nearest first) ---
 inline constexpr float streetLength = 160.0f;
+// The street's ends: the ground's edges. The hero stops half its width inside them; the camera
+// shows nothing past them.
+inline constexpr float streetLeftEnd = -streetLength / 2.0f;
+inline constexpr float streetRightEnd = streetLength / 2.0f;
+inline constexpr float heroEndMargin = 0.5f;
 inline constexpr float groundTop = 2.9f;
 inline constexpr float groundBottom = -3.0f;
 inline constexpr float closeRow = 1.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "game/ui/building_presentor.h"
 #include "game/startup/game_loader.h"
 #include "game/units/unit.h"
+#include "game/units/unit_spawner.h"
+#include "engine/render/camera.h"
 #include "scene/village_layout.h"
 #include "scene/village_scene.h"
 #include "tests/support/temp_dir.h"
@@ -116,6 +119,58 @@ TEST_F(Village, TheMovementButtonsWalkTheHero) {
     for (int i = 0; i < 50; ++i) scene.Step(0.02f);
     EXPECT_NEAR(village.hero->GetTransform().Position().x, -30.0f + VillageLayout::heroSpeed, 0.01f);
     EXPECT_GT(village.camera->GetTransform().Position().x, -30.0f) << "the camera follows";
+}
+
+}  // namespace
+
+namespace {
+
+// A saved unit names its building by its place in this list (the spawner's converter), so the
+// order is part of the save format: a building added later goes at the end, never in between.
+TEST_F(Village, TheBuildingsKeepTheOrderThatSavedBuildingIdsCountIn) {
+    const std::vector<std::string> savedOrder = {
+        "Training ground", "Barrack", "Castle", "Campfire", "Kitchen", "Builders' school", "House", "Storage",
+        "Toilet", "Mine", "Wood cutters' school", "Rock crashers' school", "Miners' school", "Knights' school",
+        "Archers' school", "Wizards' school", "Second house", "Hospital",
+    };
+    const UnitSpawner* spawner = scene.FindObjectOfType<UnitSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    const auto& converted = spawner->converter.allBuildings;
+    ASSERT_GE(converted.size(), savedOrder.size());
+    for (std::size_t id = 0; id < converted.size(); ++id) {
+        ASSERT_TRUE(converted[id]) << id;
+        EXPECT_EQ(converted[id].Get(), village.buildings[id]) << id;
+        if (id < savedOrder.size()) {
+            EXPECT_EQ(converted[id]->GetObject().Name(), savedOrder[id]) << "building id " << id;
+        }
+    }
+}
+
+// Held long enough, either button brings the hero to the street's end and no further, and the
+// camera stops where the view still shows street.
+TEST_F(Village, TheHeroAndTheCameraStopAtTheStreetsEnds) {
+    struct End {
+        MovementButton* button;
+        float heroLimit;
+    };
+    const End ends[] = {
+        {village.hero->movementButton_right.Get(), VillageLayout::streetRightEnd - VillageLayout::heroEndMargin},
+        {village.hero->movementButton_left.Get(), VillageLayout::streetLeftEnd + VillageLayout::heroEndMargin},
+    };
+    const Engine::Camera* camera = village.camera->_camera.Get();
+    ASSERT_NE(camera, nullptr);
+    const float halfView = camera->OrthographicSize() * camera->Aspect();
+    for (const End& end : ends) {
+        ASSERT_NE(end.button, nullptr);
+        end.button->Press(0);
+        for (int i = 0; i < 3000; ++i) scene.Step(0.02f);  // a minute: far more than the street is long
+        end.button->Release(0);
+        EXPECT_FLOAT_EQ(village.hero->GetTransform().Position().x, end.heroLimit);
+        const float cameraX = village.camera->GetTransform().Position().x;
+        EXPECT_GE(cameraX - halfView, VillageLayout::streetLeftEnd - 1e-3f);
+        EXPECT_LE(cameraX + halfView, VillageLayout::streetRightEnd + 1e-3f);
+        EXPECT_NEAR(std::abs(cameraX), VillageLayout::streetRightEnd - halfView, 1e-2f);
+    }
 }
 
 }  // namespace
