@@ -30,6 +30,7 @@
 #include "game/startup/parser_localization.h"
 #include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
+#include "game/units/units_quantity.h"
 #include "scene/loading_screen.h"
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
@@ -183,7 +184,8 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
 
         Object& walletObject = s.CreateObject("Wallet");
         Wallet& wallet = walletObject.AddComponent<Wallet>();
-        const VillageHud hud = BuildVillageHud(s, canvas, street, wallet);
+        const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
+        units.quantity->limitations = &village.balance->Records().limits;
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
@@ -198,6 +200,12 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
 
         village.loader = &s.CreateObject("Game loader").AddComponent<GameLoader>();
         village.loader->parsers = village.parser;
+        // The limits read the parsed record and the restored houses and barracks.
+        village.loader->OnGameReadyToPlay.Add([quantity = Handle<UnitsQuantity>(units.quantity)] {
+            if (!quantity) return;
+            quantity->UpdateMaxSettlersCount();
+            quantity->UpdateMaxWarriorsCount();
+        });
         village.loader->savings = village.saving;
         village.loader->pageLoader = village.parser->loader;
         BuildLoadingScreen(s, canvas, *village.loader);

@@ -19,6 +19,10 @@
 #include "game/startup/game_loader.h"
 #include "game/units/unit.h"
 #include "game/units/unit_spawner.h"
+#include "game/units/units_quantity.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/unit_group_presentor.h"
+#include "game/ui/resource_presentor.h"
 #include "engine/render/camera.h"
 #include "scene/village_layout.h"
 #include "scene/village_scene.h"
@@ -170,6 +174,55 @@ TEST_F(Village, TheHeroAndTheCameraStopAtTheStreetsEnds) {
         EXPECT_GE(cameraX - halfView, VillageLayout::streetLeftEnd - 1e-3f);
         EXPECT_LE(cameraX + halfView, VillageLayout::streetRightEnd + 1e-3f);
         EXPECT_NEAR(std::abs(cameraX), VillageLayout::streetRightEnd - halfView, 1e-2f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The interface controller holds the screen's six groups, so what the save says is showing is what
+// shows; the population panel counts the new game's knight; the counters carry their fill bars.
+TEST_F(Village, TheInterfaceGroupsArePartOfTheSaveAndThePopulationIsShown) {
+    const UIController* controller = scene.FindObjectOfType<UIController>();
+    ASSERT_NE(controller, nullptr);
+    for (const auto* group : {&controller->movementTutorial, &controller->quantityPanel, &controller->walletPresentors,
+                              &controller->tutorialTask, &controller->settlersLimitation,
+                              &controller->warriorsLimitation}) {
+        EXPECT_TRUE(*group);
+    }
+    EXPECT_TRUE(controller->frame);
+    UIController& live = *scene.FindObjectOfType<UIController>();
+    const SaveState state = live.CaptureState();
+    const auto* shown = std::get_if<UIControllerSave>(&state);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(*shown, VillageLayout::newGameInterface);
+    EXPECT_TRUE(controller->walletPresentors->ActiveInHierarchy());
+    EXPECT_FALSE(controller->tutorialTask->ActiveInHierarchy());
+
+    const UnitsQuantity* quantity = scene.FindObjectOfType<UnitsQuantity>();
+    ASSERT_NE(quantity, nullptr);
+    for (int i = 0; i < UnitsQuantity::roleCount; ++i) {
+        const UnitGroupPresentor* cell = quantity->presentors[static_cast<std::size_t>(i)].Get();
+        ASSERT_NE(cell, nullptr);
+        const bool knights = static_cast<UnitRole>(i + 1) == UnitRole::Knight;
+        EXPECT_EQ(cell->icon->GetObject().ActiveSelf(), knights) << i;
+        EXPECT_EQ(cell->element->ignoreLayout, !knights) << i;
+        if (knights) {
+            EXPECT_EQ(cell->count->text, "1");
+        }
+    }
+    EXPECT_EQ(quantity->settlersPresentor->text, "1/" + std::to_string(quantity->currentMaxSettlers));
+    EXPECT_EQ(quantity->warriorsPresentor->text, "1/" + std::to_string(quantity->currentMaxWarriors));
+    EXPECT_GT(quantity->currentMaxSettlers, 0) << "the limits come from the parsed page";
+
+    for (const char* counter : {"Gold", "Wood", "Rocks", "Gems"}) {
+        const Engine::Object* object = controller->walletPresentors->FindChild(counter);
+        ASSERT_NE(object, nullptr) << counter;
+        const ResourcePresentor* presentor = object->GetComponent<ResourcePresentor>();
+        ASSERT_NE(presentor, nullptr) << counter;
+        ASSERT_TRUE(presentor->fillImage) << counter;
+        EXPECT_EQ(presentor->fillImage->fillMethod, Engine::FillMethod::Horizontal);
     }
 }
 
