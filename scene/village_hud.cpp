@@ -85,13 +85,14 @@ Object& BuildPopulationPanel(Scene& scene, Object& canvas, UnitsQuantity& quanti
         auto& entry = cell.AddComponent<LayoutElement>();
         Object& icon = UiObject(scene, std::string(look.name) + " icon", cell);
         icon.AddComponent<RectTransform>().Stretch();
-        auto& image = icon.AddComponent<Image>("panel", Color::Hex(look.color, 0.9f));
+        auto& image = icon.AddComponent<Image>("white", Color::Hex(look.color, 0.9f));
         Object& letter = UiObject(scene, std::string(look.name) + " letter", icon);
         letter.AddComponent<RectTransform>().Place({0.5f, 1.0f}, {0.0f, -14.0f}, {60.0f, 24.0f});
         letter.AddComponent<Text>(look.letter, 18.0f).color = Color::Hex(0x1E2A38);
         Object& number = UiObject(scene, std::string(look.name) + " count", icon);
         number.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, 20.0f}, {60.0f, 30.0f});
         auto& count = number.AddComponent<Text>("0", 24.0f);
+        count.color = Color::Hex(0x1E2A38);
         Object& full = UiObject(scene, std::string(look.name) + " full", icon);
         full.AddComponent<RectTransform>().Place({1.0f, 1.0f}, {-8.0f, -8.0f}, {16.0f, 16.0f});
         full.AddComponent<Image>("white", Color::Hex(0xE05A4F));
