@@ -25,6 +25,9 @@ public:
     BuildingType type = BuildingType::Castle;
     BuildState buildingState = BuildState::NotBuilt;
     int currentLevel = 0;
+    // Seconds of builder work done on the running build, and the seconds it takes.
+    float buildingTimer = 0.0f;
+    float buildDuration = 0.0f;
     // Shown over the hero while it walks here on its own.
     std::string destinationName;
 
