@@ -21,6 +21,7 @@
 #include "game/persistence/saving_system.h"
 #include "game/startup/balance_dump.h"
 #include "game/startup/balance_records_asset.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/gallery_scene.h"
@@ -66,7 +67,8 @@ void WriteStateDump(const std::string& path, SavingSystem& saving) {
 
 void WriteBalanceDump(const std::string& path, const VillageScene& village) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << DumpBalance(*village.parser, village.balance->Records()).dump(2) << '\n';
+    const EconomySettings* settings = village.economy != nullptr ? &village.economy->settings : nullptr;
+    out << DumpBalance(*village.parser, village.balance->Records(), settings).dump(2) << '\n';
     if (!out) Engine::Log::Error("Can't write the balance dump " + path);
 }
 

@@ -72,10 +72,11 @@ struct ParallaxLayer {
     // Pictures side by side in one tile.
     int repeat;
 };
+// The woods tile is a single picture, as wide as the tile: its crowns wrap across the seam.
 inline constexpr std::array parallaxLayers = {
-    ParallaxLayer{"Far hills", "white", 0xB8D8EA, 0.85f, 26.0f, 4.0f, groundTop - 0.2f, 1},
-    ParallaxLayer{"Near hills", "white", 0x8FBF8A, 0.6f, 26.0f, 2.4f, groundTop - 0.2f, 1},
-    ParallaxLayer{"Woods", "tree", 0xFFFFFF, 0.3f, 26.0f, 2.6f, groundTop - 0.1f, 8},
+    ParallaxLayer{"Far hills", "props/hills_far", 0xFFFFFF, 0.85f, 26.0f, 4.0f, groundTop - 0.2f, 1},
+    ParallaxLayer{"Near hills", "props/hills_near", 0xFFFFFF, 0.6f, 26.0f, 2.4f, groundTop - 0.2f, 1},
+    ParallaxLayer{"Woods", "props/woods", 0xFFFFFF, 0.3f, 26.0f, 2.6f, groundTop - 0.1f, 1},
 };
 inline constexpr int parallaxTilesPerLayer = 3;
 
@@ -95,16 +96,16 @@ inline constexpr float buildingDetectorMargin = 1.0f;
 inline constexpr float buildingDetectorHeight = 4.0f;
 inline constexpr float buildingLabelHeight = 0.6f;
 inline constexpr std::array buildingPlaces = {
-    BuildingPlace{"Training ground", BuildingType::TrainingPlace, BuildState::NotAvailable, -42.0f, 5.0f, 2.0f, "panel", 0xA08060},
-    BuildingPlace{"Barrack", BuildingType::Army, BuildState::NotBuilt, -24.0f, 4.0f, 3.0f, "box_red", 0xFFFFFF},
-    BuildingPlace{"Castle", BuildingType::Castle, BuildState::Finished, -14.0f, 6.0f, 5.0f, "panel", 0x9098A8},
-    BuildingPlace{"Campfire", BuildingType::Campfire, BuildState::Finished, -1.5f, 1.6f, 1.0f, "crate", 0xFF9050},
-    BuildingPlace{"Kitchen", BuildingType::Kitchen, BuildState::NotBuilt, 6.0f, 4.0f, 3.0f, "box_green", 0xFFFFFF},
-    BuildingPlace{"Settler school", BuildingType::RoleDistributor, BuildState::NotBuilt, 15.0f, 4.5f, 3.5f, "box_blue", 0xFFFFFF},
-    BuildingPlace{"House", BuildingType::Apartment, BuildState::NotBuilt, 24.0f, 3.5f, 2.8f, "crate", 0xFFFFFF},
-    BuildingPlace{"Storage", BuildingType::Storage, BuildState::NotAvailable, 32.0f, 4.0f, 2.6f, "crate", 0xC0A070},
-    BuildingPlace{"Toilet", BuildingType::RolePurger, BuildState::NotAvailable, 39.0f, 1.5f, 2.2f, "box_blue", 0xC0C0C0},
-    BuildingPlace{"Mine", BuildingType::Mine, BuildState::NotAvailable, 48.0f, 5.0f, 3.0f, "panel", 0x706050},
+    BuildingPlace{"Training ground", BuildingType::TrainingPlace, BuildState::NotAvailable, -42.0f, 6.0f, 3.0f, "buildings/training_ground_placeholder", 0xFFFFFF},
+    BuildingPlace{"Barrack", BuildingType::Army, BuildState::NotBuilt, -24.0f, 5.0f, 4.2f, "buildings/barrack_placeholder", 0xFFFFFF},
+    BuildingPlace{"Castle", BuildingType::Castle, BuildState::Finished, -14.0f, 7.0f, 6.0f, "buildings/castle_1", 0xFFFFFF},
+    BuildingPlace{"Campfire", BuildingType::Campfire, BuildState::Finished, -1.5f, 2.0f, 1.8f, "buildings/campfire_1", 0xFFFFFF},
+    BuildingPlace{"Kitchen", BuildingType::Kitchen, BuildState::NotBuilt, 6.0f, 4.6f, 4.2f, "buildings/kitchen_placeholder", 0xFFFFFF},
+    BuildingPlace{"Settler school", BuildingType::RoleDistributor, BuildState::NotBuilt, 15.0f, 5.0f, 4.6f, "buildings/settler_school_placeholder", 0xFFFFFF},
+    BuildingPlace{"House", BuildingType::Apartment, BuildState::NotBuilt, 24.0f, 4.0f, 3.8f, "buildings/house_placeholder", 0xFFFFFF},
+    BuildingPlace{"Storage", BuildingType::Storage, BuildState::NotAvailable, 32.0f, 5.0f, 3.6f, "buildings/storage_placeholder", 0xFFFFFF},
+    BuildingPlace{"Toilet", BuildingType::RolePurger, BuildState::NotAvailable, 39.0f, 1.8f, 2.6f, "buildings/toilet_placeholder", 0xFFFFFF},
+    BuildingPlace{"Mine", BuildingType::Mine, BuildState::NotAvailable, 48.0f, 5.0f, 3.8f, "buildings/mine_placeholder", 0xFFFFFF},
 };
 
 // --- The screen ---

@@ -1,7 +1,5 @@
 #include "scene/village_scene.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -24,11 +22,16 @@
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/cvs_loader.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/localization_manager.h"
+#include "game/startup/parser_all_battles_data.h"
+#include "game/startup/parser_enemy_stats.h"
 #include "game/startup/parser_localization.h"
+#include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/loading_screen.h"
+#include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
 
@@ -36,18 +39,49 @@ using namespace Engine;
 
 namespace {
 
-using ParserFactory = std::function<GoogleSheetParserBase&(Object& holder, Object& systems)>;
-
-// Every sheet parser the game has, by the class name the sheet settings use.
-const std::map<std::string, ParserFactory>& ParserFactories() {
-    static const std::map<std::string, ParserFactory> factories = {
+ParserFactories MakeParserFactories() {
+    ParserFactories factories = {
         {"Parser_Localization",
          [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
              auto& parser = holder.AddComponent<Parser_Localization>();
              parser.localization = systems.GetComponent<LocalizationManager>();
              return parser;
          }},
+        {"Parser_AllBattlesData",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_AllBattlesData>();
+             parser.dataHolder = &systems.GetComponent<BalanceRecordsAsset>()->Records().battles;
+             return parser;
+         }},
+        {"Parser_WarriorsStats",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_WarriorsStats>();
+             BalanceRecords& records = systems.GetComponent<BalanceRecordsAsset>()->Records();
+             parser.knightStats = &records.knight;
+             parser.archerStats = &records.archer;
+             parser.wizardStats = &records.wizard;
+             return parser;
+         }},
+        {"Parser_EnemyStats",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             // Each kind scales its source curve, a warrior record (set with the records' editor
+             // values), so the warriors' page comes first in the settings.
+             auto& parser = holder.AddComponent<Parser_EnemyStats>();
+             BalanceRecords& records = systems.GetComponent<BalanceRecordsAsset>()->Records();
+             parser.meleeStats = &records.melee;
+             parser.shooterStats = &records.shooter;
+             parser.magicStats = &records.magic;
+             parser.bossStats = &records.boss;
+             return parser;
+         }},
     };
+    AddEconomyParsers(factories);
+    return factories;
+}
+
+// Every sheet parser the game has, by the class name the sheet settings use.
+const ParserFactories& AllParserFactories() {
+    static const ParserFactories factories = MakeParserFactories();
     return factories;
 }
 
@@ -88,15 +122,15 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     download.totalTimeoutSeconds = settings.totalTimeoutSeconds;
     download.retries = settings.retries;
     download.retryDelaySeconds = settings.retryDelaySeconds;
-    download.shippedFolder = options.dataFolder + "/sheets";
+    download.shippedFolder = options.shippedSheetsFolder.value_or(options.dataFolder + "/sheets");
     loader.Configure(download);
 
     auto& parser = sheets.AddComponent<BalanceParser>();
     parser.loader = &loader;
     // Parsing order is the settings' order; a parser the game does not have yet is skipped.
     for (const SheetPageIds& ids : settings.parsers) {
-        const auto factory = ParserFactories().find(ids.parser);
-        if (factory == ParserFactories().end()) continue;
+        const auto factory = AllParserFactories().find(ids.parser);
+        if (factory == AllParserFactories().end()) continue;
         Object& holder = scene.CreateObject(ids.parser, &sheets);
         GoogleSheetParserBase& page = factory->second(holder, systems);
         page.ApplyPageIds(ids);
@@ -131,6 +165,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         localization.fontForRus = localization.fontForEng = VillageLayout::textFont;
         localization.fontForRusNoOutline = localization.fontForEngNoOutline = VillageLayout::plainTextFont;
         village.balance = &systems.AddComponent<BalanceRecordsAsset>();
+        village.economy = &systems.AddComponent<EconomySettingsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
         BuildAudio(s, systems, options.dataFolder);
         BuildAds(s, systems, options.dataFolder);

@@ -12,14 +12,19 @@ class CameraController;
 class Player;
 class SquadController;
 class BalanceRecordsAsset;
+class EconomySettingsAsset;
 class GameLoader;
 class SavingSystem;
 
 struct VillageSceneOptions {
     // Shipped sheet pages, figures, pictures and sounds.
     std::string dataFolder = "data";
-    // Replaces the settings' export service address (a designer's local sheet server); empty keeps it.
+    // Replaces the settings' export service address (a designer's local sheet server); unset keeps
+    // it, an empty text turns the download off.
     std::optional<std::string> sheetsBaseAddress;
+    // Replaces the folder of the shipped pages (<dataFolder>/sheets), for the sheet checker that
+    // reads a designer's folder; unset keeps it.
+    std::optional<std::string> shippedSheetsFolder;
 };
 
 // The objects that the programs and tests reach directly.
@@ -27,6 +32,7 @@ struct VillageScene {
     GameLoader* loader = nullptr;
     BalanceParser* parser = nullptr;
     BalanceRecordsAsset* balance = nullptr;
+    EconomySettingsAsset* economy = nullptr;
     SavingSystem* saving = nullptr;
     Player* hero = nullptr;
     SquadController* squad = nullptr;

@@ -70,7 +70,7 @@ void BuildBackground(Scene& scene, Object& rig) {
     Object& ground = scene.CreateObject("Ground");
     ground.GetTransform().SetPosition({0.0f, Layout::groundBottom, 0.0f});
     auto& sprite = ground.AddComponent<SpriteRenderer>(
-        "ground", Vector2{Layout::streetLength, Layout::groundTop - Layout::groundBottom});
+        "props/ground", Vector2{Layout::streetLength, Layout::groundTop - Layout::groundBottom});
     sprite.SetPivot({0.5f, 0.0f});
     sprite.SetSortingLayerName("Background");
     sprite.SetSortingOrder(0);
