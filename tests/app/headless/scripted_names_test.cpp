@@ -22,13 +22,21 @@ struct ScriptedByName : ::testing::Test {
     Json scene;
     Json state;
 
-    void Play(const std::string& script) {
+    // Headless with fixed frames, or in the window (on SDL's offscreen video driver, so no display
+    // is needed) in real time.
+    void Play(const std::string& script, bool windowed = false) {
         const std::filesystem::path scriptPath = folder.Path() / "play.script";
         std::ofstream(scriptPath) << script;
         const std::filesystem::path scenePath = folder.Path() / "scene.json";
         const std::filesystem::path statePath = folder.Path() / "state.json";
         const std::filesystem::path errorPath = folder.Path() / "stderr.txt";
-        const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --data-dir '" +
+        // The video driver keeps allocations until the process ends, which a leak checker in a
+        // sanitizer build would count against the game.
+        const std::string program = windowed ? "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+                                               "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
+                                                   std::string(VASTHOLM_GAME)
+                                             : std::string(VASTHOLM_GAME) + " --headless --dt 0.02";
+        const std::string command = program + " --seed 7 --data-dir '" +
                                     (folder.Path() / "data").string() + "' --input '" + scriptPath.string() +
                                     "' --dump-scene '" + scenePath.string() + "' --dump-state '" +
                                     statePath.string() + "' >/dev/null 2>'" + errorPath.string() + "'";
@@ -91,6 +99,16 @@ TEST_F(ScriptedByName, WhatCannotBeDoneIsReportedWithItsLineAndFailsTheRun) {
         EXPECT_NE(errors.find(report), std::string::npos) << report << "\n" << errors;
     }
     EXPECT_EQ(Object("Hero").at("x"), -30.0) << "nothing moved";
+}
+
+TEST_F(ScriptedByName, TheWindowPlaysTheSameScript) {
+    Play("at 0.2 press Look around button\n"
+         "at 0.4 press Caution\n"
+         "at 0.6 quit\n",
+         /*windowed=*/true);
+    EXPECT_EQ(status, 3) << errors;
+    EXPECT_NE(errors.find("line 2: press Caution"), std::string::npos) << errors;
+    EXPECT_EQ(Object("Street/Castle/Player detector").at("active"), false) << "the press reached the window";
 }
 
 TEST_F(ScriptedByName, AWalkToACoordinateStopsWithinReachOrAtTheStreetEnd) {
