@@ -17,6 +17,7 @@
 #include "game/startup/balance_dump.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/village_scene.h"
@@ -142,7 +143,10 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
             report.problems.push_back(std::move(found));
         }
     }
-    if (pass == Pass::Every) report.balance = DumpBalance(*built.parser, built.balance->Records());
+    if (pass == Pass::Every) {
+        const EconomySettings* settings = built.economy != nullptr ? &built.economy->settings : nullptr;
+        report.balance = DumpBalance(*built.parser, built.balance->Records(), settings);
+    }
     scene.reset();  // before the web service that its requests run on
 }
 
