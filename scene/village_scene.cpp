@@ -13,7 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "game/audio/music_player.h"
 #include "game/audio/sound_manager.h"
-#include "game/audio/wav_clip_loader.h"
+#include "game/audio/ogg_clip_loader.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
@@ -86,7 +86,7 @@ const ParserFactories& AllParserFactories() {
 }
 
 AudioClip Clip(const std::string& dataFolder, const std::string& name) {
-    return LoadWavClip(dataFolder + "/sounds/" + name + ".wav");
+    return LoadOggClip(dataFolder + "/sounds/" + name + ".ogg");
 }
 
 void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
