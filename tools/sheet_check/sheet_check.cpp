@@ -144,8 +144,8 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
         }
     }
     if (pass == Pass::Every) {
-        const EconomySettings* settings = built.economy != nullptr ? &built.economy->settings : nullptr;
-        report.balance = DumpBalance(*built.parser, built.balance->Records(), settings);
+        const EconomySettings* economy = built.economy != nullptr ? &built.economy->settings : nullptr;
+        report.balance = DumpBalance(*built.parser, built.balance->Records(), economy);
     }
     scene.reset();  // before the web service that its requests run on
 }
