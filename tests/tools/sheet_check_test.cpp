@@ -103,8 +103,8 @@ TEST(SheetCheck, TheSheetServerGivesTheSameBalanceAsTheFolder) {
     EXPECT_TRUE(served.problems.empty()) << Tools::FormatReport(served);
     EXPECT_EQ(served.pages, folder.pages);
     EXPECT_EQ(served.balance["records"], folder.balance["records"]);
-    ASSERT_TRUE(folder.balance.contains("settings"));
     EXPECT_EQ(served.balance["settings"], folder.balance["settings"]);
+    EXPECT_FALSE(folder.balance["settings"].empty());
     EXPECT_EQ(served.balance["localization"], folder.balance["localization"]);
     for (const auto& [parser, page] : served.balance["pages"].items()) EXPECT_EQ(page["from"], "download") << parser;
 }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/device/device.h"
+#include "engine/device/system_clock.h"
 #include "engine/io/local_file_system.h"
 #include "engine/log/log.h"
 #include "engine/net/curl_web_requests.h"
@@ -89,7 +90,9 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
     CheckDevice device(pass == Pass::RussianOnly ? Engine::SystemLanguage::Russian : Engine::SystemLanguage::English);
     std::unique_ptr<Engine::CurlWebRequests> web;
     if (fromService) web = std::make_unique<Engine::CurlWebRequests>();
+    Engine::SystemClock clock;
     Engine::Services services;
+    services.clock = &clock;
     services.files = &files;
     services.device = &device;
     services.web = web.get();
