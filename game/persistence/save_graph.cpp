@@ -1,7 +1,6 @@
 #include "game/persistence/save_graph.h"
 
 #include "engine/nrbf/reader.h"
-#include "engine/nrbf/writer.h"
 
 using Engine::Nrbf::Dictionary;
 using Engine::Nrbf::Error;
@@ -75,7 +74,7 @@ SaveResult<SaveGraph> ReadSaveGraph(std::span<const std::uint8_t> bytes) {
     return graph;
 }
 
-SaveResult<std::vector<std::uint8_t>> WriteSaveGraph(const SaveGraph& graph) {
+SaveResult<Value> SaveGraphToValue(const SaveGraph& graph) {
     Dictionary root;
     for (const SavedEntity& entity : graph.entities) {
         Dictionary components;
@@ -85,5 +84,5 @@ SaveResult<std::vector<std::uint8_t>> WriteSaveGraph(const SaveGraph& graph) {
         }
         root.Set(entity.identifier, std::move(components));
     }
-    return Engine::Nrbf::Writer(std::string(SaveLibraryName)).Write(root);
+    return Value(std::move(root));
 }

@@ -51,5 +51,11 @@ inline constexpr std::string_view NullRootError = "the root is null";
 // entity or component are reported on it instead.
 SaveResult<SaveGraph> ReadSaveGraph(std::span<const std::uint8_t> bytes);
 
-// The bytes of a save file holding `graph`, as the platform's formatter would write them.
+// The bytes of a save file holding `graph`, as the platform's formatter would write them. Fails for
+// a component without a state.
 SaveResult<std::vector<std::uint8_t>> WriteSaveGraph(const SaveGraph& graph);
+
+// The graph as the tree of values the file describes (what Engine::Nrbf::Writer takes). The
+// writer above gives the same bytes without building it; this form serves graphs that repeat an
+// identifier or key, and checks of the writer against the general codec.
+SaveResult<Engine::Nrbf::Value> SaveGraphToValue(const SaveGraph& graph);
