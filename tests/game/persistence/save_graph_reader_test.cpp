@@ -39,7 +39,12 @@ void ExpectSameOutcome(std::span<const std::uint8_t> bytes) {
         for (std::size_t k = 0; k < e.components.size(); ++k) {
             EXPECT_EQ(e.components[k].key, a.components[k].key);
             EXPECT_EQ(e.components[k].error, a.components[k].error) << e.identifier;
-            EXPECT_TRUE(e.components[k].state == a.components[k].state) << e.identifier << " " << e.components[k].key;
+            ASSERT_EQ(e.components[k].state.has_value(), a.components[k].state.has_value());
+            // Compared as values, whose floats compare by bits: a damaged float may be a NaN.
+            if (e.components[k].state) {
+                EXPECT_TRUE(SaveStateToValue(*e.components[k].state) == SaveStateToValue(*a.components[k].state))
+                    << e.identifier << " " << e.components[k].key;
+            }
         }
     }
 }

@@ -20,7 +20,9 @@ bool SameGraph(const SaveGraph& a, const SaveGraph& b) {
         for (std::size_t k = 0; k < x.components.size(); ++k) {
             const SavedComponent& p = x.components[k];
             const SavedComponent& q = y.components[k];
-            if (p.key != q.key || p.error != q.error || !(p.state == q.state)) return false;
+            if (p.key != q.key || p.error != q.error || p.state.has_value() != q.state.has_value()) return false;
+            // As values, whose floats compare by bits, so that a NaN equals itself.
+            if (p.state && !(SaveStateToValue(*p.state) == SaveStateToValue(*q.state))) return false;
         }
     }
     return true;
