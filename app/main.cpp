@@ -19,6 +19,7 @@
 #include "game/persistence/saving_system.h"
 #include "game/startup/balance_dump.h"
 #include "game/startup/balance_records_asset.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/gallery_scene.h"
@@ -63,7 +64,8 @@ void WriteStateDump(const std::string& path, SavingSystem& saving) {
 
 void WriteBalanceDump(const std::string& path, const VillageScene& village) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << DumpBalance(*village.parser, village.balance->Records()).dump(2) << '\n';
+    const EconomySettings* settings = village.economy != nullptr ? &village.economy->settings : nullptr;
+    out << DumpBalance(*village.parser, village.balance->Records(), settings).dump(2) << '\n';
     if (!out) Engine::Log::Error("Can't write the balance dump " + path);
 }
 
@@ -77,7 +79,10 @@ int Run(const Options& options) {
     const SheetSettings sheets = LoadSheetSettings(data / "sheet_settings.json");
     Platform platform(options, WebSettings(sheets));
     Engine::Scene scene(platform.Services());
-    scene.AddFrameStartHook([&platform] { platform.Web().Poll(); });
+    scene.AddFrameStartHook([&platform] {
+        platform.Web().Poll();
+        platform.RewardedVideos().Poll();
+    });
     platform.GetInput().AttachTo(scene);
 
     VillageScene village;
@@ -107,6 +112,17 @@ int Run(const Options& options) {
         shot.frames = options.frames ? static_cast<int>(*options.frames) : 1;
         shot.dataFolder = data.string();
         shot.frameSeconds = options.dt;
+        // A scripted screenshot: the script plays as in a headless run, and the picture is the
+        // frame where the frame count or the script's quit ends it.
+        InputScriptPlayer player(script.commands);
+        ScriptSession session(platform.GetInput(), scene);
+        if (!options.input.empty()) {
+            shot.playing = [&ready] { return ready; };
+            shot.beforeFrame = [&](double secondsOfPlay) {
+                if (secondsOfPlay >= 0.0) player.Advance(secondsOfPlay, session);
+                return !session.QuitRequested();
+            };
+        }
         return App::RenderScreenshot(shot, scene);
     }
     auto dumpState = [&] {
@@ -116,6 +132,7 @@ int Run(const Options& options) {
         App::WindowOptions window;
         window.dataFolder = data.string();
         if (options.frames) window.maxFrames = static_cast<int>(*options.frames);
+        window.videoOutcomes = &platform.VideoOutcomes();
         const int status = App::RunWindowed(window, scene);
         dumpState();
         return status;

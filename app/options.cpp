@@ -31,8 +31,8 @@ std::string HelpText() {
            "  --sheets URL          fetch the sheet pages from this export service, e.g. the\n"
            "                        sheet server: http://127.0.0.1:8780\n"
            "  --dump-balance FILE   write what the sheet pages gave as JSON once the game is ready\n"
-           "  --input FILE          with --headless: play this input script; its times count\n"
-           "                        from the moment the game is ready\n"
+           "  --input FILE          with --headless or --screenshot: play this input script;\n"
+           "                        its times count from the moment the game is ready\n"
            "  --dump-state FILE     write the save graph as JSON (the save inspector's form)\n"
            "                        when the run ends\n"
            "  --gallery             the figure gallery instead of the village\n"
@@ -110,6 +110,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (parsed.error.empty() && o.gallery && o.showcase) parsed.error = "--gallery and --showcase exclude each other";
-    if (parsed.error.empty() && !o.input.empty() && !o.headless) parsed.error = "--input needs --headless";
+    if (parsed.error.empty() && !o.input.empty() && !o.headless && o.screenshot.empty()) {
+        parsed.error = "--input needs --headless or --screenshot";
+    }
     return parsed;
 }

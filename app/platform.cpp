@@ -33,5 +33,6 @@ Engine::Services Platform::Services() {
     services.random = &random;
     services.input = &input;
     services.audio = &silence;
+    services.rewardedVideos = &videos;
     return services;
 }

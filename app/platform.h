@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ads/scripted_rewarded_videos.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/device/seeded_random.h"
 #include "engine/device/system_clock.h"
@@ -23,6 +24,9 @@ public:
     Engine::Services Services();
     Engine::IWebRequests& Web() { return web; }
     Engine::Input& GetInput() { return input; }
+    Engine::ScriptedRewardedVideos& RewardedVideos() { return videos; }
+    // What the next rewarded video does, in the headless runs and in the window alike.
+    Engine::RewardedVideoOutcomes& VideoOutcomes() { return videoOutcomes; }
 
 private:
     Engine::SystemDevice device;
@@ -34,4 +38,8 @@ private:
     // its own for the run.
     Engine::Input input;
     Engine::SilentAudioBackend silence;
+    // Headless runs: rewarded videos whose outcome the input script chooses. The window brings its
+    // stand-in video for the run.
+    Engine::RewardedVideoOutcomes videoOutcomes;
+    Engine::ScriptedRewardedVideos videos{videoOutcomes};
 };

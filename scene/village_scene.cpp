@@ -1,7 +1,5 @@
 #include "scene/village_scene.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,18 +13,25 @@
 #include "engine/ui/event_system.h"
 #include "game/audio/music_player.h"
 #include "game/audio/sound_manager.h"
-#include "game/audio/wav_clip_loader.h"
+#include "game/audio/ogg_clip_loader.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
+#include "game/shop/ads.h"
+#include "game/shop/ads_settings.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/cvs_loader.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/localization_manager.h"
+#include "game/startup/parser_all_battles_data.h"
+#include "game/startup/parser_enemy_stats.h"
 #include "game/startup/parser_localization.h"
+#include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/loading_screen.h"
+#include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
 
@@ -34,23 +39,54 @@ using namespace Engine;
 
 namespace {
 
-using ParserFactory = std::function<GoogleSheetParserBase&(Object& holder, Object& systems)>;
-
-// Every sheet parser the game has, by the class name the sheet settings use.
-const std::map<std::string, ParserFactory>& ParserFactories() {
-    static const std::map<std::string, ParserFactory> factories = {
+ParserFactories MakeParserFactories() {
+    ParserFactories factories = {
         {"Parser_Localization",
          [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
              auto& parser = holder.AddComponent<Parser_Localization>();
              parser.localization = systems.GetComponent<LocalizationManager>();
              return parser;
          }},
+        {"Parser_AllBattlesData",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_AllBattlesData>();
+             parser.dataHolder = &systems.GetComponent<BalanceRecordsAsset>()->Records().battles;
+             return parser;
+         }},
+        {"Parser_WarriorsStats",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             auto& parser = holder.AddComponent<Parser_WarriorsStats>();
+             BalanceRecords& records = systems.GetComponent<BalanceRecordsAsset>()->Records();
+             parser.knightStats = &records.knight;
+             parser.archerStats = &records.archer;
+             parser.wizardStats = &records.wizard;
+             return parser;
+         }},
+        {"Parser_EnemyStats",
+         [](Object& holder, Object& systems) -> GoogleSheetParserBase& {
+             // Each kind scales its source curve, a warrior record (set with the records' editor
+             // values), so the warriors' page comes first in the settings.
+             auto& parser = holder.AddComponent<Parser_EnemyStats>();
+             BalanceRecords& records = systems.GetComponent<BalanceRecordsAsset>()->Records();
+             parser.meleeStats = &records.melee;
+             parser.shooterStats = &records.shooter;
+             parser.magicStats = &records.magic;
+             parser.bossStats = &records.boss;
+             return parser;
+         }},
     };
+    AddEconomyParsers(factories);
+    return factories;
+}
+
+// Every sheet parser the game has, by the class name the sheet settings use.
+const ParserFactories& AllParserFactories() {
+    static const ParserFactories factories = MakeParserFactories();
     return factories;
 }
 
 AudioClip Clip(const std::string& dataFolder, const std::string& name) {
-    return LoadWavClip(dataFolder + "/sounds/" + name + ".wav");
+    return LoadOggClip(dataFolder + "/sounds/" + name + ".ogg");
 }
 
 void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
@@ -65,6 +101,16 @@ void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
     sound.loseSound = Clip(dataFolder, "lose");
 }
 
+// The rewarded videos, with the ad units and the skip-ad switch of the shipped settings.
+void BuildAds(Scene& scene, Object& systems, const std::string& dataFolder) {
+    const AdsSettings settings = LoadAdsSettings(dataFolder + "/ads_settings.json");
+    auto& ads = scene.CreateObject("Ads", &systems).AddComponent<Ads>();
+    ads._skipAd = settings.skipAd;
+    ads._useTestAdId = settings.useTestAdId;
+    ads.releaseAdUnitId = settings.releaseAdUnitId;
+    ads.testAdUnitId = settings.testAdUnitId;
+}
+
 BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOptions& options) {
     SheetSettings settings = LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
     if (options.sheetsBaseAddress) settings.baseAddress = *options.sheetsBaseAddress;
@@ -76,15 +122,15 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     download.totalTimeoutSeconds = settings.totalTimeoutSeconds;
     download.retries = settings.retries;
     download.retryDelaySeconds = settings.retryDelaySeconds;
-    download.shippedFolder = options.dataFolder + "/sheets";
+    download.shippedFolder = options.shippedSheetsFolder.value_or(options.dataFolder + "/sheets");
     loader.Configure(download);
 
     auto& parser = sheets.AddComponent<BalanceParser>();
     parser.loader = &loader;
     // Parsing order is the settings' order; a parser the game does not have yet is skipped.
     for (const SheetPageIds& ids : settings.parsers) {
-        const auto factory = ParserFactories().find(ids.parser);
-        if (factory == ParserFactories().end()) continue;
+        const auto factory = AllParserFactories().find(ids.parser);
+        if (factory == AllParserFactories().end()) continue;
         Object& holder = scene.CreateObject(ids.parser, &sheets);
         GoogleSheetParserBase& page = factory->second(holder, systems);
         page.ApplyPageIds(ids);
@@ -119,8 +165,12 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         localization.fontForRus = localization.fontForEng = VillageLayout::textFont;
         localization.fontForRusNoOutline = localization.fontForEngNoOutline = VillageLayout::plainTextFont;
         village.balance = &systems.AddComponent<BalanceRecordsAsset>();
+        village.villageManager = &WireBuildings(s, street, village.balance->Records());
+        village.buildings = street.buildings;
+        village.economy = &systems.AddComponent<EconomySettingsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
         BuildAudio(s, systems, options.dataFolder);
+        BuildAds(s, systems, options.dataFolder);
         village.parser = &BuildSheets(s, systems, options);
 
         Object& canvas = s.CreateObject("Screen canvas");
@@ -134,7 +184,9 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
-        village.saving->entitiesQueue = {MarkSaved(walletObject, "wallet"), *street.heroEntity};
+        village.saving->entitiesQueue = {MarkSaved(walletObject, "wallet")};
+        for (SaveableEntity* entity : street.buildingEntities) village.saving->entitiesQueue.emplace_back(entity);
+        village.saving->entitiesQueue.emplace_back(street.heroEntity);
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
         village.hero = street.hero;

@@ -2,24 +2,32 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Scene;
 }
 
 class BalanceParser;
+class Building;
+class VillageManager;
 class CameraController;
 class Player;
 class SquadController;
 class BalanceRecordsAsset;
+class EconomySettingsAsset;
 class GameLoader;
 class SavingSystem;
 
 struct VillageSceneOptions {
     // Shipped sheet pages, figures, pictures and sounds.
     std::string dataFolder = "data";
-    // Replaces the settings' export service address (a designer's local sheet server); empty keeps it.
+    // Replaces the settings' export service address (a designer's local sheet server); unset keeps
+    // it, an empty text turns the download off.
     std::optional<std::string> sheetsBaseAddress;
+    // Replaces the folder of the shipped pages (<dataFolder>/sheets), for the sheet checker that
+    // reads a designer's folder; unset keeps it.
+    std::optional<std::string> shippedSheetsFolder;
 };
 
 // The objects that the programs and tests reach directly.
@@ -27,10 +35,14 @@ struct VillageScene {
     GameLoader* loader = nullptr;
     BalanceParser* parser = nullptr;
     BalanceRecordsAsset* balance = nullptr;
+    EconomySettingsAsset* economy = nullptr;
     SavingSystem* saving = nullptr;
     Player* hero = nullptr;
     SquadController* squad = nullptr;
     CameraController* camera = nullptr;
+    // The street's buildings in their saved order, and the progression that unlocks them.
+    std::vector<Building*> buildings;
+    VillageManager* villageManager = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

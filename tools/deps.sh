@@ -2,13 +2,15 @@
 # Installs the Debian packages that Vastholm needs, if any are missing.
 #   tools/deps.sh build   what building and running the game needs
 #   tools/deps.sh test    that, plus what the test suite, fuzzing and benchmarks need
+#   tools/deps.sh content what regenerating the shipped art and music needs (tools/make_art.py,
+#                         tools/sounds/make_music.py); never needed to build, run or test
 # Installs through apt-get when running as root or with sudo; otherwise prints the command to run.
 set -euo pipefail
 
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     libcurl4-openssl-dev nlohmann-json3-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
     python3
 )
 TEST_PACKAGES=(
@@ -18,10 +20,15 @@ TEST_PACKAGES=(
     xvfb xauth
     locales
 )
+CONTENT_PACKAGES=(
+    python3 librsvg2-bin
+    python3-mido fluidsynth fluid-soundfont-gm vorbis-tools
+)
 
 mode="${1:-build}"
 wanted=("${BUILD_PACKAGES[@]}")
 if [[ "$mode" == "test" ]]; then wanted+=("${TEST_PACKAGES[@]}"); fi
+if [[ "$mode" == "content" ]]; then wanted=("${CONTENT_PACKAGES[@]}"); fi
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -10,6 +10,8 @@
 #include "app/sdl/event_pump.h"
 #include "app/sdl/mixer_audio_backend.h"
 #include "app/sdl/scene_painter.h"
+#include "app/sdl/stand_in_rewarded_video.h"
+#include "engine/ads/rewarded_video_outcomes.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
@@ -37,14 +39,16 @@ public:
     bool ok = false;
 };
 
-// Puts the run's input and audio into the scene's services and takes them out again.
+// Puts the run's input, audio and videos into the scene's services and takes them out again.
 class ServicesScope {
 public:
-    ServicesScope(Engine::Scene& scene_, Engine::Input* input, Engine::IAudioBackend* audio)
+    ServicesScope(Engine::Scene& scene_, Engine::Input* input, Engine::IAudioBackend* audio,
+                  Engine::IRewardedVideoService* videos)
         : scene(scene_), saved(scene_.GetServices()) {
         Engine::Services services = saved;
         services.input = input;
         services.audio = audio;
+        services.rewardedVideos = videos;
         scene.SetServices(services);
     }
     ~ServicesScope() { scene.SetServices(saved); }
@@ -79,7 +83,9 @@ int RunWindowed(const WindowOptions& options, Engine::Scene& scene) {
     }
     MixerAudioBackend audio(options.dataFolder);
     Engine::Input input;
-    ServicesScope services(scene, &input, audio.IsOpen() ? &audio : nullptr);
+    Engine::RewardedVideoOutcomes alwaysWatched;
+    StandInRewardedVideo videos(scene, options.videoOutcomes ? *options.videoOutcomes : alwaysWatched);
+    ServicesScope services(scene, &input, audio.IsOpen() ? &audio : nullptr, &videos);
     ScenePainter painter(renderer.get(), options.dataFolder);
     EventPump pump(scene, input);
     SDL_StartTextInput();
@@ -87,6 +93,7 @@ int RunWindowed(const WindowOptions& options, Engine::Scene& scene) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
+    double secondsOfPlay = 0.0;
     while (pump.Poll()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float elapsed = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
@@ -95,8 +102,15 @@ int RunWindowed(const WindowOptions& options, Engine::Scene& scene) {
             SDL_WaitEventTimeout(nullptr, 100);  // nothing runs in the background
             continue;
         }
+        const float frameSeconds = std::clamp(elapsed, 0.0f, LongestFrameSeconds);
+        const bool playing = !options.playing || options.playing();
+        if (options.beforeFrame && !options.beforeFrame(playing ? secondsOfPlay : -1.0)) {
+            scene.SendApplicationQuit();
+            break;
+        }
         input.BeginFrame(scene.Time().realtimeSinceStartup + elapsed);
-        scene.Step(std::clamp(elapsed, 0.0f, LongestFrameSeconds));
+        scene.Step(frameSeconds);
+        if (playing) secondsOfPlay += frameSeconds;
         painter.Paint(scene);
         SDL_RenderPresent(renderer.get());
         if (options.maxFrames > 0 && ++frames >= options.maxFrames) {
@@ -124,16 +138,28 @@ int RenderScreenshot(const ScreenshotOptions& options, Engine::Scene& scene) {
         Engine::Log::Error(std::string("No software renderer: ") + SDL_GetError());
         return 1;
     }
-    Engine::Input input;
-    ServicesScope services(scene, &input, scene.GetServices().audio);
+    // The run's own input when none is given; a scripted run feeds the scene's.
+    Engine::Input ownInput;
+    Engine::Input* input = options.beforeFrame && scene.GetServices().input ? scene.GetServices().input : &ownInput;
+    ServicesScope services(scene, input, scene.GetServices().audio, scene.GetServices().rewardedVideos);
     {
         ScenePainter painter(renderer.get(), options.dataFolder);
         const int frames = std::max(1, options.frames);
-        for (int i = 0; i < frames; ++i) {
-            input.BeginFrame(scene.Time().realtimeSinceStartup + options.frameSeconds);
+        int framesOfPlay = 0;
+        double secondsOfPlay = 0.0;
+        while (options.untilQuit || framesOfPlay < frames) {
+            const bool playing = !options.playing || options.playing();
+            if (options.beforeFrame && !options.beforeFrame(playing ? secondsOfPlay : -1.0)) break;
+            if (input == &ownInput) input->BeginFrame(scene.Time().realtimeSinceStartup + options.frameSeconds);
             scene.Step(options.frameSeconds);
             painter.Paint(scene);
+            if (playing) {
+                ++framesOfPlay;
+                secondsOfPlay += options.frameSeconds;
+            }
         }
+        // A scripted run ends as the headless one does: the game hears that it quits.
+        if (options.beforeFrame) scene.SendApplicationQuit();
         SDL_RenderPresent(renderer.get());
     }
     if (IMG_SavePNG(surface.get(), options.path.c_str()) != 0) {

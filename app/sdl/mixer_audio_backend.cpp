@@ -1,5 +1,7 @@
 #include "app/sdl/mixer_audio_backend.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 
 #include "engine/log/log.h"
@@ -10,11 +12,16 @@ namespace {
 
 int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// ALSA prints every step of a failed device search to stderr; the backend says once, in its own
+// words, that there is no sound, so the library's own lines are dropped.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend(std::string dataFolder_) : dataFolder(std::move(dataFolder_)) {
+    snd_lib_error_set_handler(&IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
+        Engine::Log::Warning(std::string("No sound device, playing silently (") + SDL_GetError() + ")");
         return;
     }
     Mix_AllocateChannels(32);

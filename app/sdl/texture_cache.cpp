@@ -30,7 +30,11 @@ SDL_Texture* TextureCache::Picture(const std::string& name) {
     const std::string path = dataFolder + "/pictures/" + name + ".png";
     SDL_Texture* texture = IMG_LoadTexture(renderer, path.c_str());
     if (!texture) Engine::Log::Warning("Picture not found: " + path);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Pictures are drawn scaled to the world's size on screen: filter them, never show pixels.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
     pictures.emplace(name, TexturePtr(texture));
     return texture;
 }

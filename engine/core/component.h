@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/component_types.h"
 #include "engine/core/handle.h"
 #include "engine/time/delayed_calls.h"
 #include "engine/time/game_time.h"
@@ -107,8 +108,15 @@ private:
     bool startQueued = false;
     bool enableNotified = false;
     bool destroyPending = false;
+    bool doomed = false;       // in the destroy batch being applied
+    std::size_t typeSlot = 0;  // TypeSlotOf its concrete type, set when it is added
     Lifetime lifetime;
 };
+
+template <class T>
+bool ComponentTypes::Matches(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
 
 }  // namespace Engine
 

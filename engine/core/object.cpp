@@ -6,9 +6,14 @@
 
 namespace Engine {
 
-Object::Object(Scene& scene_, std::string name_, std::uint64_t id_) : scene(scene_), name(std::move(name_)), id(id_) {}
+Object::Object(Scene& scene_, std::string name_, std::uint64_t id_) : scene(scene_), types(scene_.Types()), name(std::move(name_)), id(id_) {}
 
 Object::~Object() = default;
+
+void Object::SetLayer(std::string value) {
+    layer = std::move(value);
+    layerNumber = scene.LayerNumber(layer);
+}
 
 void Object::SetActive(bool value) {
     if (activeSelf == value) return;
@@ -45,8 +50,9 @@ bool Object::IsChildOf(const Object& ancestor) const {
     return false;
 }
 
-void Object::Attach(std::unique_ptr<Component> component, ComponentTraits traits) {
+void Object::Attach(std::unique_ptr<Component> component, ComponentTraits traits, std::size_t typeSlot) {
     component->object = this;
+    component->typeSlot = typeSlot;
     Component& attached = *component;
     components.push_back(std::move(component));
     scene.Register(attached, traits);

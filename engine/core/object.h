@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component_types.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 
@@ -47,7 +48,9 @@ public:
     void SetActive(bool value);
 
     const std::string& Layer() const { return layer; }
-    void SetLayer(std::string value) { layer = std::move(value); }
+    void SetLayer(std::string value);
+    // The layer's number in this scene (Scene::LayerNumber), for comparisons that must not compare names.
+    std::size_t LayerNumber() const { return layerNumber; }
 
     Object* Parent() const { return parent; }
     const std::vector<Object*>& Children() const { return children; }
@@ -81,17 +84,21 @@ public:
 private:
     friend class Scene;
 
-    void Attach(std::unique_ptr<Component> component, ComponentTraits traits);
+    void Attach(std::unique_ptr<Component> component, ComponentTraits traits, std::size_t typeSlot);
+    template <class T>
+    static bool IsA(ComponentTypes& types, const Component& component);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
     Scene& scene;
+    ComponentTypes& types;  // the scene's
     std::string name;
     std::uint64_t id;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyPending = false;
     std::string layer = "Default";
+    std::size_t layerNumber = 0;  // "Default" is always the scene's layer 0
     Transform transform{*this};
     Object* parent = nullptr;
     std::vector<Object*> children;
@@ -120,14 +127,19 @@ T& Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component), detail::TraitsOf<T>());
+    Attach(std::move(component), detail::TraitsOf<T>(), TypeSlotOf<T>());
     return added;
+}
+
+template <class T>
+bool Object::IsA(ComponentTypes& types, const Component& component) {
+    return types.Is(component, component.typeSlot, TypeSlotOf<T>(), &ComponentTypes::Matches<T>);
 }
 
 template <class T>
 T* Object::GetComponent() const {
     for (const auto& component : components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (IsA<T>(types, *component)) return CastKnownMatch<T>(component.get());
     }
     return nullptr;
 }
@@ -136,7 +148,7 @@ template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (IsA<T>(types, *component)) found.push_back(CastKnownMatch<T>(component.get()));
     }
     return found;
 }
@@ -145,8 +157,8 @@ template <class T>
 void Object::CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy) return;
     for (const auto& component : components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
-            found.push_back(match);
+        if (IsA<T>(types, *component)) {
+            found.push_back(CastKnownMatch<T>(component.get()));
             if (firstOnly) return;
         }
     }

@@ -30,10 +30,11 @@ Vector3 Camera::ScreenToWorld(Vector2 screen) const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->main && camera->IsActiveAndEnabled()) return camera;
-    }
-    return nullptr;
+    Camera* found = nullptr;
+    scene.ForEachObjectOfType<Camera>([&found](Camera& camera) {
+        if (!found && camera.main && camera.IsActiveAndEnabled()) found = &camera;
+    });
+    return found;
 }
 
 void Camera::OnEnable() {

@@ -16,10 +16,10 @@ std::vector<Renderer*> BuildDrawList(const Scene& scene, const SortingLayers& la
     };
     std::vector<Entry> entries;
     // The scene lists components in creation order, which the stable sort keeps for ties.
-    for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) {
-        if (!renderer->IsDrawn()) continue;
-        entries.push_back({layers.DrawIndexOf(renderer->SortingLayerName()), renderer->SortingOrder(), renderer});
-    }
+    scene.ForEachObjectOfType<Renderer>([&](Renderer& renderer) {
+        if (!renderer.IsDrawn()) return;
+        entries.push_back({layers.DrawIndexOf(renderer.SortingLayerName()), renderer.SortingOrder(), &renderer});
+    });
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.order < b.order;

@@ -8,13 +8,10 @@ namespace Engine {
 
 void UpdateVisibility(Scene& scene, const Camera& camera) {
     const Rect view = camera.ViewRect();
-    std::vector<Handle<Renderer>> renderers;
-    for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) renderers.emplace_back(renderer);
-    for (const Handle<Renderer>& handle : renderers) {
-        Renderer* renderer = handle.Get();
-        if (!renderer) continue;
-        renderer->SetSeenByCamera(renderer->IsDrawn() && view.Overlaps(renderer->WorldBounds()));
-    }
+    // A renderer's notification may switch others off; they then test as not drawn here.
+    scene.ForEachObjectOfType<Renderer>([&view](Renderer& renderer) {
+        renderer.SetSeenByCamera(renderer.IsDrawn() && view.Overlaps(renderer.WorldBounds()));
+    });
 }
 
 }  // namespace Engine

@@ -32,6 +32,13 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
     return created;
 }
 
+std::size_t Scene::LayerNumber(std::string_view layer) {
+    const auto known = std::find(layerNames.begin(), layerNames.end(), layer);
+    if (known != layerNames.end()) return static_cast<std::size_t>(known - layerNames.begin());
+    layerNames.emplace_back(layer);
+    return layerNames.size() - 1;
+}
+
 void Scene::BeginBatch() { ++batchDepth; }
 
 void Scene::EndBatch() {
@@ -75,27 +82,30 @@ void Scene::Destroy(Component& component) {
 }
 
 std::uint64_t Scene::AddFrameStartHook(std::function<void()> hook) {
-    frameStartHooks.push_back({nextHookId, std::move(hook)});
+    frameStartHooks.push_back({nextHookId, std::make_unique<std::function<void()>>(std::move(hook))});
     return nextHookId++;
 }
 
 void Scene::RemoveFrameStartHook(std::uint64_t id) {
     for (FrameStartHook& hook : frameStartHooks) {
-        if (hook.id == id) hook.run = nullptr;
+        if (hook.id == id) hook.removed = true;
     }
-    if (!runningHooks) std::erase_if(frameStartHooks, [](const FrameStartHook& h) { return !h.run; });
+    if (!runningHooks) std::erase_if(frameStartHooks, [](const FrameStartHook& h) { return h.removed; });
 }
 
 void Scene::RunFrameStartHooks() {
-    // By index and by copy: a hook may add or remove hooks, its own included.
+    // By index, so hooks added meanwhile run too; a removed hook is only freed after the pass, so a
+    // hook may remove itself while it runs.
     runningHooks = true;
     for (std::size_t i = 0; i < frameStartHooks.size(); ++i) {
-        if (!frameStartHooks[i].run) continue;
-        std::function<void()> run = frameStartHooks[i].run;
+        if (frameStartHooks[i].removed) continue;
+        std::function<void()>& run = *frameStartHooks[i].run;
         run();
     }
     runningHooks = false;
-    std::erase_if(frameStartHooks, [](const FrameStartHook& h) { return !h.run; });
+    const bool anyRemoved =
+        std::any_of(frameStartHooks.begin(), frameStartHooks.end(), [](const FrameStartHook& h) { return h.removed; });
+    if (anyRemoved) std::erase_if(frameStartHooks, [](const FrameStartHook& h) { return h.removed; });
 }
 
 void Scene::SetTimeScale(float scale) { time.timeScale = scale < 0.0f ? 0.0f : scale; }
@@ -157,8 +167,29 @@ void Scene::SendApplicationQuit() {
     ForEachRunning([](Component& c) { c.OnApplicationQuit(); });
 }
 
+const std::vector<Component*>& Scene::Registered(std::size_t slot, ComponentTypes::Matcher matches) const {
+    if (slot >= registries.size()) registries.resize(slot + 1);
+    std::unique_ptr<TypeRegistry>& registry = registries[slot];
+    if (!registry) {
+        // The one walk over the scene a type ever costs; Register keeps the list from here on.
+        registry = std::make_unique<TypeRegistry>();
+        registry->slot = slot;
+        registry->matches = matches;
+        for (Component* component : components) {
+            if (types.Is(*component, component->typeSlot, slot, matches)) registry->members.push_back(component);
+        }
+        builtRegistries.push_back(registry.get());
+    }
+    return registry->members;
+}
+
 void Scene::Register(Component& component, ComponentTraits traits) {
     components.push_back(&component);
+    for (TypeRegistry* registry : builtRegistries) {
+        if (types.Is(component, component.typeSlot, registry->slot, registry->matches)) {
+            registry->members.push_back(&component);
+        }
+    }
     if (traits.hasUpdate) updateList.push_back(&component);
     if (traits.hasLateUpdate) lateUpdateList.push_back(&component);
     if (batchDepth > 0) {
@@ -260,7 +291,13 @@ void Scene::DestroyBatch(const std::vector<Object*>& roots, const std::vector<Co
             loneDoomed.push_back(component);
         }
     }
-    for (Component* component : doomed) component->destroyPending = true;
+    for (Component* component : doomed) {
+        component->destroyPending = true;
+        component->doomed = true;
+        for (TypeRegistry* registry : builtRegistries) {
+            if (types.Is(*component, component->typeSlot, registry->slot, registry->matches)) registry->dirty = true;
+        }
+    }
 
     for (Component* component : doomed) {
         routines.StopAll(component);
@@ -275,8 +312,13 @@ void Scene::DestroyBatch(const std::vector<Object*>& roots, const std::vector<Co
 
     for (Object* object : doomedObjects) object->lifetime.End();
     for (Component* component : doomed) component->lifetime.End();
-    auto isDoomed = [&componentSet](Component* c) { return componentSet.count(c) > 0; };
+    auto isDoomed = [](const Component* c) { return c->doomed; };
     std::erase_if(components, isDoomed);
+    for (TypeRegistry* registry : builtRegistries) {
+        if (!registry->dirty) continue;
+        std::erase_if(registry->members, isDoomed);
+        registry->dirty = false;
+    }
     std::erase_if(updateList, isDoomed);
     std::erase_if(lateUpdateList, isDoomed);
     std::erase_if(startPending, isDoomed);

@@ -74,14 +74,26 @@ public:
     void RemoveFrameStartHook(std::uint64_t id);
 
     // First component of type T on an active object (or any object with `includeInactive`), in
-    // creation order.
+    // creation order. Destroyed components are left out.
+    //
+    // The scene keeps a registry per type asked for, filled once at the first question and kept up
+    // as components come and go, so a lookup costs what the type has, not the scene's size.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same components as FindObjectsOfType, handed to `visit(T&)` one by one without building a
+    // list. Components added during the walk are not visited; destroys are deferred, so none
+    // disappears under it.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
     // First active object with this name, in creation order.
     Object* FindObject(std::string_view name) const;
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
+    // A number for each layer name, given out in the order names are first seen; "Default" is 0.
+    std::size_t LayerNumber(std::string_view layer);
+    // What the by-type lookups of this scene's objects know about component types.
+    ComponentTypes& Types() const { return types; }
 
     // Application notifications, delivered to every running component in creation order.
     void SendApplicationPause(bool paused);
@@ -103,6 +115,23 @@ private:
     template <class Hook>
     void ForEachRunning(Hook&& hook);
 
+    // Every component that is a given type, in creation order, destroyed ones included until their
+    // destroy batch is applied.
+    struct TypeRegistry {
+        std::size_t slot = 0;
+        ComponentTypes::Matcher matches = nullptr;
+        std::vector<Component*> members;
+        bool dirty = false;  // holds a member of the destroy batch being applied
+    };
+    template <class T>
+    const std::vector<Component*>& Registered() const {
+        return Registered(TypeSlotOf<T>(), &ComponentTypes::Matches<T>);
+    }
+    const std::vector<Component*>& Registered(std::size_t slot, ComponentTypes::Matcher matches) const;
+    static bool Listed(const Component& component, bool includeInactive) {
+        return !component.IsDestroyed() && (includeInactive || component.GetObject().ActiveInHierarchy());
+    }
+
     Services services;
     GameTime time;
     RoutineScheduler routines{time};
@@ -111,6 +140,10 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects;   // creation order
     std::vector<Component*> components;             // creation order
+    // Lookups by type fill these lazily from const members; the scene is used from one thread.
+    mutable ComponentTypes types;
+    mutable std::vector<std::unique_ptr<TypeRegistry>> registries;  // by type slot, empty until asked for
+    mutable std::vector<TypeRegistry*> builtRegistries;
     std::vector<Component*> updateList;             // creation order, only types that override Update
     std::vector<Component*> lateUpdateList;
     std::vector<Component*> startPending;
@@ -119,21 +152,22 @@ private:
     std::vector<Handle<Component>> componentDestroyQueue;
     struct FrameStartHook {
         std::uint64_t id;
-        std::function<void()> run;  // empty once removed
+        // On the heap so that a hook that adds hooks (and so moves this list) keeps running safely.
+        std::unique_ptr<std::function<void()>> run;
+        bool removed = false;
     };
     std::vector<FrameStartHook> frameStartHooks;
     std::uint64_t nextHookId = 1;
     bool runningHooks = false;
     std::uint64_t nextObjectId = 1;
+    std::vector<std::string> layerNames{"Default"};
     int batchDepth = 0;
 };
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (Component* component : components) {
-        if (!component || component->IsDestroyed()) continue;
-        if (!includeInactive && !component->GetObject().ActiveInHierarchy()) continue;
-        if (auto* match = dynamic_cast<T*>(component)) return match;
+    for (Component* component : Registered<T>()) {
+        if (Listed(*component, includeInactive)) return CastKnownMatch<T>(component);
     }
     return nullptr;
 }
@@ -141,12 +175,21 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    for (Component* component : components) {
-        if (!component || component->IsDestroyed()) continue;
-        if (!includeInactive && !component->GetObject().ActiveInHierarchy()) continue;
-        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    for (Component* component : Registered<T>()) {
+        if (Listed(*component, includeInactive)) found.push_back(CastKnownMatch<T>(component));
     }
     return found;
+}
+
+template <class T, class Visit>
+void Scene::ForEachObjectOfType(Visit&& visit, bool includeInactive) const {
+    // By index over the size at the start: a visit may add components (appended, so not visited).
+    const std::vector<Component*>& members = Registered<T>();
+    const std::size_t count = members.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = members[i];
+        if (Listed(*component, includeInactive)) visit(*CastKnownMatch<T>(component));
+    }
 }
 
 }  // namespace Engine

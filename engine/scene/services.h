@@ -3,6 +3,7 @@
 namespace Engine {
 
 class IAudioBackend;
+class IRewardedVideoService;
 class IClock;
 class IDevice;
 class IFileSystem;
@@ -23,6 +24,8 @@ struct Services {
     Input* input = nullptr;
     // Where sound goes; audio sources run silently without one.
     IAudioBackend* audio = nullptr;
+    // Rewarded videos of the advertising service; none means no video can ever be shown.
+    IRewardedVideoService* rewardedVideos = nullptr;
 };
 
 }  // namespace Engine

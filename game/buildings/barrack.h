@@ -2,5 +2,8 @@
 
 #include "game/buildings/building.h"
 
-// The barrack: home of the warriors once it is built.
-class Barrack : public Building {};
+// The barrack: home of the warriors once built; each level will raise the warrior limit.
+class Barrack : public Building {
+public:
+    std::string FullTypeName() const override { return "Barrack"; }
+};

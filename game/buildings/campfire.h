@@ -1,6 +1,31 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "game/buildings/building.h"
 
-// The village's campfire, where new settlers gather and warriors without a barrack or castle go home.
-class Campfire : public Building {};
+class CampfirePresentor;
+class Player;
+
+// The village's campfire, where new settlers gather and warriors without a barrack or castle go
+// home. It is always there (MaxLevel from a new game on) and is never built: it keeps only the
+// building's state, and its own small panel offers the hero's soup.
+class Campfire : public Building {
+public:
+    // Scene values.
+    Engine::Handle<Player> player;
+    Engine::Handle<CampfirePresentor> campfirePresentor;
+
+    bool hasFood = false;
+    bool isCountingForNewPlayer = false;
+
+    using Building::Setup;
+    void Setup(const CampfireSave& data);
+    std::string FullTypeName() const override { return "Campfire"; }
+    void Initialize() override { Setup(CampfireSave{}); }
+    SaveState CaptureState() override;
+    bool RestoringState(const SaveState& state) override;
+
+    void HandlePlayerFar() override;
+    // The title while the hero is near, and the soup's button while it carries soup.
+    void Update() override;
+};

@@ -2,5 +2,8 @@
 
 #include "game/buildings/building.h"
 
-// The castle, whose level gates the other buildings; warriors go home to it when there is no barrack.
-class Castle : public Building {};
+// The castle, whose level gates the other buildings; its own build skips the castle gate. Warriors go home to it when there is no barrack.
+class Castle : public Building {
+public:
+    std::string FullTypeName() const override { return "Castle"; }
+};

@@ -2,6 +2,7 @@
 
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/localization_manager.h"
 
@@ -20,7 +21,8 @@ json Amounts(const std::vector<ResourcesAmount>& amounts) {
 }
 
 json Fighter(const BattleActorStats& stats) {
-    return {{"attackRange", stats.attackRange},
+    return {{"name", stats.name},
+            {"attackRange", stats.attackRange},
             {"attackCooldown", stats.attackCooldown},
             {"hitPoints", stats.hitPoints},
             {"damage", stats.damage}};
@@ -31,6 +33,7 @@ json Records(const BalanceRecords& records) {
     json& buildings = out["BuildingProgression"] = json::object();
     for (const BuildingProgression& b : records.buildings) {
         buildings[b.id] = {{"id", b.id},
+                           {"sprites", b.sprites},
                            {"costs", Amounts(b.costs)},
                            {"castleLevel", b.castleLevel},
                            {"upgradeDurations", b.upgradeDurations},
@@ -67,7 +70,9 @@ json Records(const BalanceRecords& records) {
         {"melee", &records.melee}, {"shooter", &records.shooter}, {"magic", &records.magic}, {"boss", &records.boss}};
     for (const auto& [name, stats] : enemies) {
         json enemy = Fighter(*stats);
+        enemy["source"] = stats->source != nullptr ? json(stats->source->name) : json(nullptr);
         enemy["role"] = static_cast<int>(stats->role);
+        enemy["source"] = stats->source != nullptr ? stats->source->name : std::string();
         out["EnemyStats"][name] = std::move(enemy);
     }
     json battles = json::array();
@@ -92,7 +97,9 @@ json Records(const BalanceRecords& records) {
                         {"expireable", o.expireable},
                         {"duration", o.duration},
                         {"expireTime", o.expireTime},
-                        {"speed", o.speed}};
+                        {"speed", o.speed},
+                        {"color", {{"r", o.color.r}, {"g", o.color.g}, {"b", o.color.b}, {"a", o.color.a}}},
+                        {"icon", o.icon}};
     }
     out["SlotParams"][""] = {{"startAfterFight", records.slot.startAfterFight},
                              {"showInSlotDuration", records.slot.showInSlotDuration},
@@ -100,9 +107,27 @@ json Records(const BalanceRecords& records) {
     return out;
 }
 
+json Settings(const EconomySettings& settings) {
+    const ShopSettings& shop = settings.shop;
+    return {{"Kitchen", {{"cookDuration", settings.kitchen.cookDuration}}},
+            {"Toilet", {{"suspendingDuration", settings.toilet.suspendingDuration}}},
+            {"Storage", {{"limits", Amounts(settings.storage.limits)}}},
+            {"ShopController",
+             {{"smallPackCoinsCoef", shop.smallPackCoinsCoef},
+              {"mediumPackCoinsCoef", shop.mediumPackCoinsCoef},
+              {"bigPackCoinsCoef", shop.bigPackCoinsCoef},
+              {"smallPackCoinsPrice", shop.smallPackCoinsPrice},
+              {"mediumPackCoinsPrice", shop.mediumPackCoinsPrice},
+              {"bigPackCoinsPrice", shop.bigPackCoinsPrice},
+              {"smallPackGemsCount", shop.smallPackGemsCount},
+              {"mediumPackGemsCount", shop.mediumPackGemsCount},
+              {"bigPackGemsCount", shop.bigPackGemsCount}}}};
+}
+
 }  // namespace
 
-nlohmann::json DumpBalance(const BalanceParser& parser, const BalanceRecords& records) {
+nlohmann::json DumpBalance(const BalanceParser& parser, const BalanceRecords& records,
+                           const EconomySettings* settings) {
     json out;
     out["language"] = LocalizationManager::SelectedLanguage();
     json& pages = out["pages"] = json::object();
@@ -117,5 +142,6 @@ nlohmann::json DumpBalance(const BalanceParser& parser, const BalanceRecords& re
     json& texts = out["localization"] = json::object();
     for (const auto& [key, values] : LocalizationManager::Localization()) texts[key] = values;
     out["records"] = Records(records);
+    if (settings != nullptr) out["settings"] = Settings(*settings);
     return out;
 }

@@ -1,5 +1,6 @@
 #include "game/startup/google_sheet_parser_base.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -55,6 +56,14 @@ void GoogleSheetParserBase::ProcessData() {
 }
 
 void GoogleSheetParserBase::ProcessPage() {
+    if (rawData.empty()) {
+        problems.clear();
+        rows.clear();
+        ReportProblem(-1, -1, "an empty or missing page", "the page's rows",
+                      "The page of the " + Name() + " is empty or missing; its records keep their values");
+        isDone = true;
+        return;
+    }
     try {
         ProcessData();
     } catch (const std::exception& error) {
@@ -96,27 +105,75 @@ std::string GoogleSheetParserBase::Cell(int row, int column) const {
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+bool GoogleSheetParserBase::IsBlankRow(int row) const {
+    for (const char c : Row(row)) {
+        if (c != cellSeporator && c != '\r' && c != ' ' && c != '\t') return false;
+    }
+    return true;
+}
+
+std::string GoogleSheetParserBase::DescribeCell(int row, int column) const {
+    if (row < 0 || row >= RowCount()) return "no row (the page has " + std::to_string(RowCount()) + " rows)";
+    if (IsBlankRow(row)) return "an empty row";
+    const std::size_t cells = Cells(row).size();
+    if (column < 0 || static_cast<std::size_t>(column) >= cells) {
+        return "a short row of " + std::to_string(cells) + (cells == 1 ? " cell" : " cells");
+    }
+    std::string text = Cell(row, column);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text.empty() ? std::string("an empty cell") : '"' + text + '"';
+}
+
 template <typename Value>
-Value GoogleSheetParserBase::ReadCell(int row, int column,
-                                      Value (GoogleSheetParserBase::*parse)(std::string_view)) {
-    // The reader reports through Report, which takes the cell's place from these.
-    cellRow = row;
-    cellColumn = column;
+Value GoogleSheetParserBase::ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view),
+                                      const char* expected) {
+    // The reader reports through Report, which lists the problem under this cell.
+    reading = CellRead{row, column, expected, DescribeCell(row, column)};
     const Value value = (this->*parse)(Cell(row, column));
-    cellRow = cellColumn = -1;
+    reading = CellRead{};
     return value;
 }
 
 int GoogleSheetParserBase::CellInt(int row, int column) {
-    return ReadCell(row, column, &GoogleSheetParserBase::ParseInt);
+    return ReadCell(row, column, &GoogleSheetParserBase::ParseInt, "a whole number");
 }
 
 float GoogleSheetParserBase::CellFloat(int row, int column) {
-    return ReadCell(row, column, &GoogleSheetParserBase::ParseFloat);
+    return ReadCell(row, column, &GoogleSheetParserBase::ParseFloat, "a number");
 }
 
 float GoogleSheetParserBase::CellTime(int row, int column) {
-    return ReadCell(row, column, &GoogleSheetParserBase::ParseTime);
+    return ReadCell(row, column, &GoogleSheetParserBase::ParseTime, "a time such as 1h 30m 0s");
+}
+
+int GoogleSheetParserBase::CellAmount(int row, int column) {
+    const int value = CellInt(row, column);
+    if (value >= 0) return value;
+    ReportProblem(row, column, DescribeCell(row, column), "a number of 0 or more",
+                  "Negative value refused on the " + Name() + ", row " + std::to_string(row) + ", column " +
+                      std::to_string(column) + " : " + std::to_string(value));
+    return 0;
+}
+
+void GoogleSheetParserBase::ReportUnknownKey(int row, int column, const std::string& key, std::string logLine) {
+    if (logLine.empty()) {
+        logLine = "No record with key " + key + " on the " + Name() + ", row " + std::to_string(row) + "; row skipped";
+    }
+    ReportProblem(row, column, DescribeCell(row, column), "a key that names a record", std::move(logLine));
+}
+
+void GoogleSheetParserBase::ReportLevelOutside(std::size_t length, int level, int row, int column,
+                                               const std::string& what) {
+    ReportProblem(row, column, "level " + std::to_string(level),
+                  "a level from 0 to " + std::to_string(static_cast<long long>(length) - 1),
+                  "Level " + std::to_string(level) + " is past the " + std::to_string(length) + " levels of " + what +
+                      " on the " + Name() + "; not written");
+}
+
+void GoogleSheetParserBase::ReportProblem(int row, int column, std::string found, std::string expected,
+                                          std::string logLine) {
+    Engine::Log::Error(logLine, &GetObject());
+    problems.push_back({row, column, Cell(row, column), std::move(logLine), std::move(found), std::move(expected)});
 }
 
 int GoogleSheetParserBase::ParseInt(std::string_view s) {
@@ -150,5 +207,12 @@ float GoogleSheetParserBase::ParseTime(std::string_view s) {
 
 void GoogleSheetParserBase::Report(std::string_view text, std::string message) {
     Engine::Log::Error(message, &GetObject());
-    problems.push_back({cellRow, cellColumn, std::string(text), std::move(message)});
+    // A duration cell can fail in each of its parts; the designer needs it listed once.
+    const bool sameCell = reading.row >= 0 && !problems.empty() && problems.back().row == reading.row &&
+                          problems.back().column == reading.column;
+    if (sameCell) return;
+    const bool inCell = reading.row >= 0 || reading.column >= 0;
+    problems.push_back({reading.row, reading.column, std::string(text), std::move(message),
+                        inCell ? reading.found : '"' + std::string(text) + '"',
+                        inCell ? reading.expected : "a number"});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     virtual void ProcessData();
     virtual char GetPlatformSpecificLineEnd() const { return '\n'; }
     // ProcessData behind a guard: an exception from a parser is logged and the parser counts as
-    // done with whatever it wrote, so startup goes on.
+    // done, so startup goes on. An empty page (none could be read) is not processed at all: the
+    // records keep the values they hold, and the page is listed as missing.
     void ProcessPage();
 
     // The ids of this parser's page; the parser with a Russian page also takes the second pair.
@@ -68,10 +70,35 @@ protected:
     int RowCount() const { return static_cast<int>(rows.size()); }
     std::vector<std::string> Cells(int row) const;
     std::string Cell(int row, int column) const;
-    // Cell reads that name the cell in the problem list.
+    // Whether the row holds no text at all: a trailing line feed, or an empty spreadsheet row,
+    // which exports as commas only.
+    bool IsBlankRow(int row) const;
+    // Cell reads that name the cell in the problem list; a cell past a short row or a row past
+    // the page reads as the empty text and is listed as such.
     int CellInt(int row, int column);
     float CellFloat(int row, int column);
     float CellTime(int row, int column);
+    // A price, reward or count: a negative value would give resources when it is paid, so it is
+    // refused with a log line and reads 0.
+    int CellAmount(int row, int column);
+
+    // Lists a key that names no record (logged with its page and row); `logLine` replaces the
+    // default line where the design fixes its text.
+    void ReportUnknownKey(int row, int column, const std::string& key, std::string logLine = {});
+    // Lists any other problem of a cell, with the log line written for it.
+    void ReportProblem(int row, int column, std::string found, std::string expected, std::string logLine);
+
+    // Writes entry `level` of a level table only inside the table; a level past it is logged and
+    // listed, and the table keeps its length.
+    template <typename Value>
+    bool WriteLevel(std::vector<Value>& table, int level, Value value, int row, int column, const std::string& what) {
+        if (level >= 0 && static_cast<std::size_t>(level) < table.size()) {
+            table[static_cast<std::size_t>(level)] = value;
+            return true;
+        }
+        ReportLevelOutside(table.size(), level, row, column, what);
+        return false;
+    }
 
     void MarkDone() { isDone = true; }
 
@@ -82,15 +109,24 @@ protected:
     std::vector<std::string> rows;
 
 private:
+    // The cell being read, so that a reader's message is listed under it.
+    struct CellRead {
+        int row = -1;
+        int column = -1;
+        const char* expected = "";
+        std::string found;  // what the designer sees there
+    };
+
     template <typename Value>
-    Value ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view));
+    Value ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view), const char* expected);
     void Report(std::string_view text, std::string message);
+    void ReportLevelOutside(std::size_t length, int level, int row, int column, const std::string& what);
+    std::string DescribeCell(int row, int column) const;
     void ReceivePage(const SheetPage& page);
 
     bool isReadyToParse = false;
     bool isDone = false;
     PageSource source = PageSource::None;
     std::vector<SheetProblem> problems;
-    int cellRow = -1;
-    int cellColumn = -1;
+    CellRead reading;
 };

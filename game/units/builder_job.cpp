@@ -1,6 +1,8 @@
 #include "game/units/builder_job.h"
 
 #include "game/buildings/building.h"
+#include "game/units/unit.h"
+#include "game/units/unit_skin_controller.h"
 
 void BuilderJob::OnEnable() {
     if (targetBuilding) Attach();
@@ -37,4 +39,24 @@ void BuilderJob::HandleFinishBuild(const Building* raising) {
     if (targetBuilding.Get() != raising) return;
     targetBuilding.Reset();
     OnFinishBuiding.Invoke();
+}
+
+void BuilderJob::DoActivity() {
+    Unit* builder = unit.Get();
+    if (!builder) return;
+    Building* target = targetBuilding.Get();
+    if (target && target->GetBuildingState() != BuildState::InProgress) {
+        HandleFinishBuild(target);
+        return;
+    }
+    if (!target) {
+        if (UnitSkinController* look = skin.Get()) look->SetAnimation("idle");
+        return;
+    }
+    if (Engine::Vector3::PlaneDistance(builder->GetTransform().Position(), cachedStandingPoint) > standingReach) {
+        builder->MoveTowards(cachedStandingPoint);
+        return;
+    }
+    if (UnitSkinController* look = skin.Get()) look->SetAnimation("build");
+    target->PerformBuilding();
 }

@@ -14,10 +14,15 @@ class BuilderJob : public JobActivity {
 public:
     // Raised when the target finishes its build process.
     Engine::Event<> OnFinishBuiding;
+    // How close to the standing point counts as being there.
+    static constexpr float standingReach = 0.1f;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // With a target: walk to its standing point, then work there one frame at a time. A target
+    // that is no longer being built lets the builder go. Without one the builder idles.
+    void DoActivity() override;
 
     // None clears the target only.
     void SetTargetBuilding(Building* target);

@@ -63,6 +63,7 @@ protected:
 
 TEST_F(SheetServerTest, ServesEveryShippedPageUnderTheExportPath) {
     for (const auto& sheet : std::filesystem::directory_iterator("data/sheets")) {
+        if (!sheet.is_directory()) continue;  // the design notes beside the sheets
         for (const auto& file : std::filesystem::directory_iterator(sheet.path())) {
             const std::string sheetId = sheet.path().filename().string();
             const std::string pageId = file.path().stem().string();

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/audio/music_player.h"
 #include "game/audio/sound_manager.h"
+#include "game/audio/ogg_clip_loader.h"
 #include "game/audio/wav_clip_loader.h"
 #include "tests/support/log_capture.h"
 
@@ -223,17 +224,36 @@ TEST_F(MusicTest, InDebugModeTheTextShowsHowMuchOfTheClipWasPlayed) {
 
 namespace {
 
-TEST(AudioClips, ShippedClipsHaveTheirLengths) {
-    const char* const names[] = {"village_1", "village_2", "battle_1", "battle_2", "win", "lose"};
-    for (const char* name : names) {
-        const Engine::AudioClip clip = LoadWavClip(std::filesystem::path("data/sounds") / (std::string(name) + ".wav"));
-        EXPECT_EQ(clip.name, name);
-        EXPECT_GT(clip.length, 0.5f) << name;
-        EXPECT_LT(clip.length, 10.0f) << name;
+TEST(AudioClips, ShippedThemesLastOverAMinuteAndEffectsAFewSeconds) {
+    struct Case {
+        const char* name;
+        float shortest;
+        float longest;
+    };
+    // Each theme clip is heard twice before the next is drawn: under a minute it would wear thin.
+    const Case cases[] = {{"village_1", 60.0f, 180.0f}, {"village_2", 60.0f, 180.0f}, {"battle_1", 60.0f, 180.0f},
+                          {"battle_2", 60.0f, 180.0f},  {"win", 1.0f, 8.0f},          {"lose", 1.0f, 8.0f}};
+    for (const Case& c : cases) {
+        const Engine::AudioClip clip = LoadOggClip(std::filesystem::path("data/sounds") / (std::string(c.name) + ".ogg"));
+        EXPECT_EQ(clip.name, c.name);
+        EXPECT_GE(clip.length, c.shortest) << c.name;
+        EXPECT_LE(clip.length, c.longest) << c.name;
     }
+}
+
+TEST(AudioClips, WavLengthComesFromItsHeader) {
+    const Engine::AudioClip clip = LoadWavClip("data/sounds/click.wav");
+    EXPECT_EQ(clip.name, "click");
+    EXPECT_NEAR(clip.length, 0.08f, 0.001f);
+}
+
+TEST(AudioClips, UnreadableFilesGiveSilentClipsAndSayWhy) {
     Testing::LogCapture log;
     EXPECT_FLOAT_EQ(LoadWavClip("data/sounds/none.wav").length, 0.0f);
     EXPECT_TRUE(log.Contains("Not a WAV file"));
+    EXPECT_FLOAT_EQ(LoadOggClip("data/sounds/none.ogg").length, 0.0f);
+    EXPECT_FLOAT_EQ(LoadOggClip("data/sounds/click.wav").length, 0.0f);
+    EXPECT_TRUE(log.Contains("Not an Ogg Vorbis file: data/sounds/click.wav"));
 }
 
 }  // namespace

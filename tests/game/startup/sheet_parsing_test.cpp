@@ -188,7 +188,7 @@ TEST_F(SheetParsing, MissingRowsAndCellsReadAsEmptyAndAreListedAsProblems) {
     EXPECT_EQ(parser->CellInt(1, 1), 2);
     EXPECT_EQ(parser->CellInt(2, 3), 0);
     EXPECT_EQ(parser->CellTime(1, 0), 0.0f);
-    ASSERT_EQ(parser->Problems().size(), 1u + 3u);
+    ASSERT_EQ(parser->Problems().size(), 1u + 1u);  // a duration cell is listed once, whatever its parts
     EXPECT_EQ(parser->Problems()[0].row, 2);
     EXPECT_EQ(parser->Problems()[0].column, 3);
     EXPECT_EQ(parser->Problems()[0].text, "");

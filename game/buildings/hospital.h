@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/buildings/building.h"
+
+// The hospital: built and upgraded like any building, with nothing of its own yet.
+class Hospital : public Building {
+public:
+    std::string FullTypeName() const override { return "Hospital"; }
+};

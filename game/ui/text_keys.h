@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct BalanceRecords;
+
+// Keys of the texts page that the code names; a text placed in the scene carries its key in its
+// LocalizedText instead. Every key here and every key of the scene is on the texts page in both
+// languages, and a test holds the page to it: a new key goes into one of these lists (or into the
+// scene) and onto the page.
+namespace TextKeys {
+
+// Captions of building and unit panels.
+inline constexpr std::array<std::string_view, 17> panels = {
+    "button_build",     "button_upgrade",   "button_teach",      "button_levelUp",   "button_skip",
+    "button_watch",     "button_hire",      "button_harvest",    "button_suspend",   "button_cook",
+    "button_train",     "title_level",      "title_nextLevel",   "title_maxLevel",   "title_inProgress",
+    "title_selectUnit", "title_foodIsReady",
+};
+
+inline constexpr std::array<std::string_view, 9> battle = {
+    "battle_start",  "battle_round",     "battle_reward", "battle_collect", "battle_surrender",
+    "battle_win",    "battle_lose",      "battle_next",   "battle_endless",
+};
+
+inline constexpr std::array<std::string_view, 11> shop = {
+    "shop_title",      "shop_gems",        "shop_gold",        "shop_skins",  "shop_skin_hero", "shop_skin_knight",
+    "shop_skin_archer", "shop_owned",      "offer_take",       "offer_endsIn", "offer_free",
+};
+
+// The tutorial's task lines, in the order the tutorial reaches them.
+inline constexpr std::array<std::string_view, 14> tutorial = {
+    "tutorial_walk",         "tutorial_recruit",     "tutorial_goToBattle",   "tutorial_startFight",
+    "tutorial_collectReward", "tutorial_buildCastle", "tutorial_buildKitchen", "tutorial_orderMeal",
+    "tutorial_carrySoup",    "tutorial_newSettler",  "tutorial_teachBuilder", "tutorial_teachLogger",
+    "tutorial_harvestWood",  "tutorial_done",
+};
+
+// The loading screen, the music and the resources.
+inline constexpr std::array<std::string_view, 9> general = {
+    "loading_title", "loading_retrying", "loading_fallback", "music_village",  "music_battle",
+    "resource_gold", "resource_wood",    "resource_rocks",   "resource_gems",
+};
+
+// A building's name, by the id of its balance record: "build_castle" → "build_castle_name".
+std::string BuildingName(std::string_view progressionId);
+// An offer's title and its one-line description, by the offer's ID.
+std::string OfferName(std::string_view offerId);
+std::string OfferDescription(std::string_view offerId);
+
+// Every key that the code names: the lists above, every caution message, every trade's name, and
+// the names of the buildings and offers of `records`.
+std::vector<std::string> All(const BalanceRecords& records);
+
+}  // namespace TextKeys

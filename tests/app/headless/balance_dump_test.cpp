@@ -1,0 +1,103 @@
+// The program's balance dump on the shipped pages: every economy record and setting comes from
+// its page, none from the editor values.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/startup/balance_dump.h"
+#include "game/startup/balance_parser.h"
+#include "game/startup/balance_records.h"
+#include "game/startup/economy_settings.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+
+const char* const economyParsers[] = {
+    "Parser_BuildPrices",        "Parser_BuildingDurations", "Parser_CastleUnlockLevels",
+    "Parser_EducationAndUpgradePrices", "Parser_EducationDurations", "Parser_UpgradeDurations",
+    "Parser_CookPrices",         "Parser_WorkDurations",     "Parser_WorkersStats",
+    "Parser_StorageCapacity",    "Parser_QuantityLimitations", "Parser_CoinsInShop",
+    "Parser_GemsInShop",         "Parser_OfferParams",       "Parser_SlotParams",
+};
+
+json RunAndDump(const Testing::TempDir& folder) {
+    const std::string dump = (folder.Path() / "b.json").string();
+    const std::string command = std::string(VASTHOLM_GAME) + " --headless --frames 60 --data-dir '" +
+                                (folder.Path() / "data").string() + "' --dump-balance '" + dump + "' >'" + dump +
+                                ".log' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(dump);
+    EXPECT_TRUE(in) << "no balance dump";
+    return in ? json::parse(in) : json::object();
+}
+
+// The editor values, dumped the same way, to tell a figure read from a page from one kept.
+json EditorValues() {
+    BalanceParser none;
+    const std::unique_ptr<BalanceRecords> records = MakeDefaultBalanceRecords();
+    const EconomySettings settings;
+    return DumpBalance(none, *records, &settings);
+}
+
+TEST(BalanceDump, TheShippedPagesFillEveryEconomyRecordAndSetting) {
+    Testing::TempDir folder;
+    const json dump = RunAndDump(folder);
+    const json editor = EditorValues();
+    for (const char* parser : economyParsers) {
+        ASSERT_TRUE(dump["pages"].contains(parser)) << parser;
+        EXPECT_EQ(dump["pages"][parser]["from"], "shipped") << parser;
+        EXPECT_TRUE(dump["pages"][parser]["problems"].empty()) << parser << ": " << dump["pages"][parser]["problems"];
+    }
+    const json& records = dump["records"];
+    const json& before = editor["records"];
+    // Field by field, what each page writes differs from what the editor gave.
+    const std::pair<const char*, std::vector<const char*>> filled[] = {
+        {"BuildingProgression", {"costs", "upgradeDurations"}},
+        {"UnitProgression",
+         {"costsFor1Unit", "costsFor2Unit", "costsForNextUnits", "upgradeDurationsFor1Unit",
+          "upgradeDurationsFor2Unit", "upgradeDurationsForNextUnits"}},
+        {"CookProgression", {"costs"}},
+        {"QuantityLimitations", {"initialSettlersCount", "initialWarriorsCount"}},
+        {"WorkerStats", {"maxResourceCarry", "harvestDuration"}},
+        {"SlotParams", {"startAfterFight", "showInSlotDuration", "cooldown"}},
+    };
+    for (const auto& [record, fields] : filled) {
+        ASSERT_FALSE(records[record].empty()) << record;
+        for (const auto& [id, values] : records[record].items()) {
+            for (const char* field : fields) {
+                EXPECT_NE(values[field], before[record][id][field]) << record << " " << id << " " << field;
+            }
+        }
+    }
+    for (const auto& [id, offer] : records["OfferParams"].items()) {
+        const std::string timing = offer["expireable"].get<bool>() ? "expireTime" : "duration";
+        EXPECT_NE(offer[timing], before["OfferParams"][id][timing]) << id;
+    }
+
+    const json& settings = dump["settings"];
+    EXPECT_EQ(settings["Kitchen"]["cookDuration"], 20.0);
+    EXPECT_NE(settings["Kitchen"], editor["settings"]["Kitchen"]);
+    EXPECT_EQ(settings["Toilet"]["suspendingDuration"], 5.0);
+    EXPECT_EQ(settings["Storage"]["limits"].size(), 5u);
+    EXPECT_NE(settings["Storage"], editor["settings"]["Storage"]);
+    EXPECT_NE(settings["ShopController"], editor["settings"]["ShopController"]);
+    for (const char* field : {"smallPackCoinsCoef", "mediumPackCoinsCoef", "bigPackCoinsCoef", "smallPackCoinsPrice",
+                              "mediumPackCoinsPrice", "bigPackCoinsPrice", "smallPackGemsCount",
+                              "mediumPackGemsCount", "bigPackGemsCount"}) {
+        EXPECT_GT(settings["ShopController"][field].get<int>(), 0) << field;
+    }
+    // A few designed figures, read back as the pages give them.
+    EXPECT_EQ(records["BuildingProgression"]["build_castle"]["costs"].size(), 6u);
+    EXPECT_EQ(records["BuildingProgression"]["build_house1"]["costs"], records["BuildingProgression"]["build_house2"]["costs"]);
+    EXPECT_EQ(records["BuildingProgression"]["build_barracks"]["castleLevel"], json({1, 2, 3, 4, 5}));
+    EXPECT_EQ(records["BuildingProgression"]["build_house2"]["castleLevel"], json({1, 1, 2, 3, 4}));
+    EXPECT_EQ(records["UnitProgression"]["char_knight"]["upgradeDurationsFor1Unit"][1], 0.0);
+    EXPECT_EQ(records["CookProgression"][""]["costs"].size(), 21u);
+}
+
+}  // namespace

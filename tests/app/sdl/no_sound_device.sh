@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# A windowed run without a usable sound device says so in one line and prints nothing else about
+# sound: no library chatter, no warning per clip.
+set -euo pipefail
+game="$1"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+# ALSA with a device name that does not exist stands for a machine without a sound card.
+SDL_AUDIODRIVER=alsa AUDIODEV=no_such_device xvfb-run -a "$game" --frames 120 --data-dir "$data/save" >"$data/out" 2>&1
+lines=$(grep -ciE 'sound|alsa|audio' "$data/out" || true)
+if [[ $lines -ne 1 ]] || ! grep -q "No sound device, playing silently" "$data/out"; then
+    echo "expected one line about the missing sound device, got $lines:"; grep -iE 'sound|alsa|audio' "$data/out" || true
+    exit 1
+fi
+echo "1 passed, 0 failed"
