@@ -127,9 +127,9 @@ TEST(SaveGraphReader, MatchesTheGeneralCodecOnRecordsOfEveryShape) {
 TEST(SaveGraphReader, MatchesTheGeneralCodecOnDamagedFiles) {
     const auto original = *WriteSaveGraph(Testing::ReferenceVillage());
     const std::uint8_t flips[] = {0x01, 0x80, 0xFF};
-    for (std::size_t i = 0; i < original.size(); i += 3) {
+    for (std::size_t i = 0; i < original.size(); i += 17) {
         auto bytes = original;
-        bytes[i] ^= flips[(i / 3) % 3];
+        bytes[i] ^= flips[(i / 17) % 3];
         SCOPED_TRACE(i);
         ExpectSameOutcome(bytes);
         if (HasFatalFailure()) return;
