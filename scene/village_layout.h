@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "game/common/build_state.h"
 #include "game/common/building_type.h"
+#include "game/common/unit_role.h"
 
 // Scene values of the village: where things stand, how big they are, how fast they go, in which
 // order they draw. Everything the street is made of is set from here, by name.
@@ -80,33 +81,80 @@ inline constexpr std::array parallaxLayers = {
 };
 inline constexpr int parallaxTilesPerLayer = 3;
 
-// --- Where the buildings will stand ---
+// --- The buildings of the street ---
+// The class each place is made of.
+enum class BuildingKind {
+    Castle, College, CollegeForWarriors, Kitchen, Campfire, Toilet, TrainingPlace, Apartment, Barrack, Hospital,
+    Storage, Mine
+};
 struct BuildingPlace {
     const char* name;
+    BuildingKind kind;
     BuildingType type;
-    BuildState state;
     float x;
     float width;
     float height;
-    const char* picture;
-    unsigned color;
+    // The balance record's id and the pictures' kind (building_pictures.h).
+    const char* progressionId;
+    const char* pictureKind;
+    // Schools: the role they teach; the wood cutters' school waits for a bigger village.
+    UnitRole givenRole = UnitRole::Undefined;
+    bool loggerCollege = false;
 };
 inline constexpr float buildingBase = farRow + 0.5f;
 inline constexpr float buildingDetectorMargin = 1.0f;
 inline constexpr float buildingDetectorHeight = 4.0f;
-inline constexpr float buildingLabelHeight = 0.6f;
+// The panel stands on the building's face, low enough that a tall building's panel stays in view.
+inline constexpr float panelTitleTop = 4.9f;
+inline constexpr float panelTitleAboveRoof = 0.5f;
+inline constexpr float panelPriceHeight = 3.3f;
+inline constexpr float panelButtonsHeight = 2.4f;
+inline constexpr float panelBarHeight = 1.6f;
+inline constexpr float smokeHeight = 1.2f;
+// Saved unit records name buildings by their index here: append new places, never reorder.
 inline constexpr std::array buildingPlaces = {
-    BuildingPlace{"Training ground", BuildingType::TrainingPlace, BuildState::NotAvailable, -42.0f, 6.0f, 3.0f, "buildings/training_ground_placeholder", 0xFFFFFF},
-    BuildingPlace{"Barrack", BuildingType::Army, BuildState::NotBuilt, -24.0f, 5.0f, 4.2f, "buildings/barrack_placeholder", 0xFFFFFF},
-    BuildingPlace{"Castle", BuildingType::Castle, BuildState::Finished, -14.0f, 7.0f, 6.0f, "buildings/castle_1", 0xFFFFFF},
-    BuildingPlace{"Campfire", BuildingType::Campfire, BuildState::Finished, -1.5f, 2.0f, 1.8f, "buildings/campfire_1", 0xFFFFFF},
-    BuildingPlace{"Kitchen", BuildingType::Kitchen, BuildState::NotBuilt, 6.0f, 4.6f, 4.2f, "buildings/kitchen_placeholder", 0xFFFFFF},
-    BuildingPlace{"Settler school", BuildingType::RoleDistributor, BuildState::NotBuilt, 15.0f, 5.0f, 4.6f, "buildings/settler_school_placeholder", 0xFFFFFF},
-    BuildingPlace{"House", BuildingType::Apartment, BuildState::NotBuilt, 24.0f, 4.0f, 3.8f, "buildings/house_placeholder", 0xFFFFFF},
-    BuildingPlace{"Storage", BuildingType::Storage, BuildState::NotAvailable, 32.0f, 5.0f, 3.6f, "buildings/storage_placeholder", 0xFFFFFF},
-    BuildingPlace{"Toilet", BuildingType::RolePurger, BuildState::NotAvailable, 39.0f, 1.8f, 2.6f, "buildings/toilet_placeholder", 0xFFFFFF},
-    BuildingPlace{"Mine", BuildingType::Mine, BuildState::NotAvailable, 48.0f, 5.0f, 3.8f, "buildings/mine_placeholder", 0xFFFFFF},
+    BuildingPlace{"Training ground", BuildingKind::TrainingPlace, BuildingType::TrainingPlace, -74.0f, 6.0f, 3.0f, "build_trainingPlace", "training_ground"},
+    BuildingPlace{"Barrack", BuildingKind::Barrack, BuildingType::Army, -44.0f, 5.0f, 4.2f, "build_barracks", "barrack"},
+    BuildingPlace{"Castle", BuildingKind::Castle, BuildingType::Castle, -20.0f, 7.0f, 6.0f, "build_castle", "castle"},
+    BuildingPlace{"Campfire", BuildingKind::Campfire, BuildingType::Campfire, -1.5f, 2.0f, 1.8f, "build_campfire", "campfire"},
+    BuildingPlace{"Kitchen", BuildingKind::Kitchen, BuildingType::Kitchen, 6.0f, 4.6f, 4.2f, "build_kitchen", "kitchen"},
+    BuildingPlace{"Builders' school", BuildingKind::College, BuildingType::RoleDistributor, 14.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::Builder},
+    BuildingPlace{"House", BuildingKind::Apartment, BuildingType::Apartment, 22.0f, 4.0f, 3.8f, "build_house1", "house"},
+    BuildingPlace{"Storage", BuildingKind::Storage, BuildingType::Storage, -10.0f, 5.0f, 3.6f, "build_storage", "storage"},
+    BuildingPlace{"Toilet", BuildingKind::Toilet, BuildingType::RolePurger, 36.0f, 1.8f, 2.6f, "build_toilet", "toilet"},
+    BuildingPlace{"Mine", BuildingKind::Mine, BuildingType::Mine, 63.0f, 5.0f, 3.8f, "build_mine", "mine"},
+    BuildingPlace{"Wood cutters' school", BuildingKind::College, BuildingType::RoleDistributor, 42.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::WoodCutter, true},
+    BuildingPlace{"Rock crashers' school", BuildingKind::College, BuildingType::RoleDistributor, 49.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::RockCrasher},
+    BuildingPlace{"Miners' school", BuildingKind::College, BuildingType::RoleDistributor, 56.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::Miner},
+    BuildingPlace{"Knights' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -66.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Knight},
+    BuildingPlace{"Archers' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -59.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Archer},
+    BuildingPlace{"Wizards' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -52.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Wizard},
+    BuildingPlace{"Second house", BuildingKind::Apartment, BuildingType::Apartment, 28.5f, 4.0f, 3.8f, "build_house2", "house"},
+    BuildingPlace{"Hospital", BuildingKind::Hospital, BuildingType::Hospital, -33.0f, 4.5f, 4.0f, "build_hospital", "hospital"},
 };
+
+// The buildings that each won battle brings into the street, by name, in battle order.
+inline constexpr std::array<std::array<const char*, 6>, 3> villageProgression = {{
+    {"Castle", "Builders' school", "Kitchen", "House", "Storage", "Barrack"},
+    {"Wood cutters' school", "Rock crashers' school", "Knights' school", "Toilet", "Second house", "Hospital"},
+    {"Miners' school", "Mine", "Archers' school", "Wizards' school", "Training ground", nullptr},
+}};
+
+// --- Harvest places: trees for wood, rocks for stone ---
+struct HarvestPlace {
+    const char* name;
+    float x;
+    const char* picture;
+    Engine::Vector2 size;
+};
+inline constexpr std::array harvestPlaces = {
+    HarvestPlace{"Tree", -79.0f, "props/tree", {2.4f, 3.6f}},
+    HarvestPlace{"Tree", 71.0f, "props/tree", {2.4f, 3.6f}},
+    HarvestPlace{"Tree", 75.0f, "props/tree", {2.6f, 3.9f}},
+    HarvestPlace{"Rock", 68.0f, "props/rock", {2.2f, 1.4f}},
+    HarvestPlace{"Rock", 78.5f, "props/rock", {2.0f, 1.3f}},
+};
+inline constexpr float harvestDetectorWidth = 3.0f;
 
 // --- The screen ---
 inline constexpr Engine::Vector2 movementButtonSize{150.0f, 150.0f};

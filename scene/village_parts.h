@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "scene/village_layout.h"
 
 namespace Engine {
 class FigureLibrary;
@@ -13,6 +14,7 @@ class Scene;
 }  // namespace Engine
 
 class AllUnitsSaveHolder;
+struct BalanceRecords;
 class Building;
 class CameraController;
 class MovementButton;
@@ -20,6 +22,7 @@ class Player;
 class SaveableEntity;
 class SquadController;
 class UnitSpawner;
+class VillageManager;
 class Wallet;
 
 // What the street parts hand to each other while the village is assembled.
@@ -27,7 +30,9 @@ struct VillageStreet {
     Player* hero = nullptr;
     SquadController* squad = nullptr;
     CameraController* camera = nullptr;
+    // In the order of the layout's places: unit records name buildings by this index.
     std::vector<Building*> buildings;
+    std::vector<SaveableEntity*> buildingEntities;
     SaveableEntity* heroEntity = nullptr;
 };
 
@@ -47,6 +52,13 @@ struct VillageHud {
 // The world: render settings, the background layers, the ground, the building places, the hero
 // with its squad and the camera rig.
 VillageStreet BuildVillageStreet(Engine::Scene& scene, Engine::FigureLibrary& figures);
+// One building of the street: its kind, pictures, panel, smoke, entrance, hero detector and tap area.
+Building& BuildBuilding(Engine::Scene& scene, Engine::Object& street, const VillageLayout::BuildingPlace& place);
+// The trees and rocks that workers will harvest.
+void BuildHarvestPlaces(Engine::Scene& scene);
+// Hands each building the squad, its balance record (with the pictures of its levels) and the
+// campfire its hero; makes the village progression of won battles.
+VillageManager& WireBuildings(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records);
 // The population: the unit template, the pool, the spawner and the savers of units and numbers.
 VillageUnits BuildVillageUnits(Engine::Scene& scene, const VillageStreet& street,
                                std::shared_ptr<Engine::FigureLibrary> figures);

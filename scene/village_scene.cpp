@@ -165,6 +165,8 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         localization.fontForRus = localization.fontForEng = VillageLayout::textFont;
         localization.fontForRusNoOutline = localization.fontForEngNoOutline = VillageLayout::plainTextFont;
         village.balance = &systems.AddComponent<BalanceRecordsAsset>();
+        village.villageManager = &WireBuildings(s, street, village.balance->Records());
+        village.buildings = street.buildings;
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
         BuildAudio(s, systems, options.dataFolder);
@@ -182,7 +184,9 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
-        village.saving->entitiesQueue = {MarkSaved(walletObject, "wallet"), *street.heroEntity};
+        village.saving->entitiesQueue = {MarkSaved(walletObject, "wallet")};
+        for (SaveableEntity* entity : street.buildingEntities) village.saving->entitiesQueue.emplace_back(entity);
+        village.saving->entitiesQueue.emplace_back(street.heroEntity);
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
         village.hero = street.hero;

@@ -2,12 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Scene;
 }
 
 class BalanceParser;
+class Building;
+class VillageManager;
 class CameraController;
 class Player;
 class SquadController;
@@ -37,6 +40,9 @@ struct VillageScene {
     Player* hero = nullptr;
     SquadController* squad = nullptr;
     CameraController* camera = nullptr;
+    // The street's buildings in their saved order, and the progression that unlocks them.
+    std::vector<Building*> buildings;
+    VillageManager* villageManager = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/buildings/barrack.h"
 #include "game/buildings/building.h"
-#include "game/buildings/campfire.h"
-#include "game/buildings/castle.h"
-#include "game/buildings/kitchen.h"
 #include "game/hero/background_parallax_controller.h"
 #include "game/hero/building_click_reader.h"
 #include "game/hero/camera_controller.h"
@@ -35,6 +32,16 @@ using namespace Engine;
 namespace Layout = VillageLayout;
 
 namespace {
+
+// "Builders' school" is saved as "builders_school".
+std::string SaveIdentifier(const std::string& name) {
+    std::string identifier;
+    for (const char c : name) {
+        if (c == ' ') identifier += '_';
+        else if (std::isalnum(static_cast<unsigned char>(c))) identifier += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return identifier;
+}
 
 void BuildBackground(Scene& scene, Object& rig) {
     Object& background = scene.CreateObject("Background");
@@ -75,60 +82,6 @@ void BuildBackground(Scene& scene, Object& rig) {
     sprite.SetPivot({0.5f, 0.0f});
     sprite.SetSortingLayerName("Background");
     sprite.SetSortingOrder(0);
-}
-
-Building& AddBuildingKind(Object& object, BuildingType type) {
-    switch (type) {
-        case BuildingType::Castle: return object.AddComponent<Castle>();
-        case BuildingType::Campfire: return object.AddComponent<Campfire>();
-        case BuildingType::Kitchen: return object.AddComponent<Kitchen>();
-        case BuildingType::Army: return object.AddComponent<Barrack>();
-        default: return object.AddComponent<Building>();
-    }
-}
-
-// A stand-in where a building will stand: its picture, name sign, entrance on the far row, hero
-// detector, tap collider and the observer-mode tap area.
-Building& BuildPlace(Scene& scene, Object& street, const Layout::BuildingPlace& place) {
-    Object& object = scene.CreateObject(place.name, &street);
-    object.SetLayer(Layout::buildingsLayer);
-    object.GetTransform().SetPosition({place.x, Layout::buildingBase, 0.0f});
-    auto& sprite = object.AddComponent<SpriteRenderer>(place.picture, Vector2{place.width, place.height});
-    sprite.SetPivot({0.5f, 0.0f});
-    sprite.SetTint(Color::Hex(place.color));
-    sprite.SetSortingLayerName("Buildings");
-    auto& body = object.AddComponent<BoxCollider2D>();
-    body.size = {place.width, place.height};
-    body.offset = {0.0f, place.height / 2};
-
-    Building& building = AddBuildingKind(object, place.type);
-    building.type = place.type;
-    building.buildingState = place.state;
-    building.destinationName = place.name;
-    if (place.state == BuildState::NotAvailable) sprite.SetTint(Color::Hex(place.color).WithAlpha(0.35f));
-
-    Object& entrance = scene.CreateObject("Entrance", &object);
-    entrance.GetTransform().SetPosition({place.x, Layout::farRow, 0.0f});
-    building.entrancePoint = Handle<Object>(entrance);
-
-    Object& detector = scene.CreateObject("Player detector", &object);
-    detector.GetTransform().SetPosition({place.x, Layout::closeRow, 0.0f});
-    detector.AddComponent<BoxCollider2D>().size = {place.width + 2 * Layout::buildingDetectorMargin,
-                                                   Layout::buildingDetectorHeight};
-    detector.AddComponent<PlayerDetector>();
-
-    Object& sign = WorldLabel(scene, object, "Sign", place.height + Layout::buildingLabelHeight, {400.0f, 60.0f});
-    auto& text = sign.AddComponent<Text>(place.name, 34.0f);
-    text.color = Color::Hex(0x2A2118);
-    text.raycastTarget = false;
-
-    // The tap area covers the picture; transparent, and not on the interface layer, so that a tap
-    // on it still counts as a tap on the world.
-    Object& tapArea = WorldLabel(scene, object, "Tap area", place.height / 2, {place.width * 100.0f, place.height * 100.0f});
-    tapArea.AddComponent<Image>("white", Color::Hex(0xFFFFFF).WithAlpha(0.0f));
-    auto& reader = tapArea.AddComponent<BuildingClickReader>();
-    reader.target = Handle<Building>(building);
-    return building;
 }
 
 void BuildHero(Scene& scene, VillageStreet& street, FigureLibrary& figures) {
@@ -220,12 +173,14 @@ VillageStreet BuildVillageStreet(Scene& scene, FigureLibrary& figures) {
 
     Object& streetObject = scene.CreateObject("Street");
     for (const Layout::BuildingPlace& place : Layout::buildingPlaces) {
-        Building& building = BuildPlace(scene, streetObject, place);
+        Building& building = BuildBuilding(scene, streetObject, place);
         street.buildings.push_back(&building);
+        street.buildingEntities.push_back(&MarkSaved(building.GetObject(), SaveIdentifier(place.name)));
         if (Object* detector = building.GetObject().FindChild("Player detector")) {
             street.camera->buildingsDetectors.emplace_back(detector);
         }
     }
+    BuildHarvestPlaces(scene);
     BuildHero(scene, street, figures);
     for (Building* building : street.buildings) {
         for (auto* reader : building->GetObject().GetComponentsInChildren<BuildingClickReader>(true)) {

@@ -51,10 +51,14 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
     auto& tap = object.AddComponent<BoxCollider2D>();
     tap.size = Layout::unitTapSize;
     tap.offset = {0.0f, Layout::unitTapSize.y / 2};
+    // The tap area only answers the touch reader's queries: a crowd of units never reports touching.
+    tap.SetContactLayers({});
     UnitSkinController& skins = AddUnitFigures(scene, object, figures);
     BuildPanel(scene, object);
     Object& detectorObject = scene.CreateObject("Player detector", &object);
-    detectorObject.AddComponent<BoxCollider2D>().size = Layout::unitDetectorSize;
+    auto& detectorArea = detectorObject.AddComponent<BoxCollider2D>();
+    detectorArea.size = Layout::unitDetectorSize;
+    detectorArea.SetContactLayers({Layout::heroLayer});  // it listens for the hero alone
     auto& detector = detectorObject.AddComponent<PlayerDetector>();
     AddUnitBehaviours(object).patrolingRadius = Layout::unitPatrolRadius;
     Unit& unit = object.AddComponent<Unit>();

@@ -78,6 +78,23 @@ def tree(width=64, height=96):
     return width, height, pixel
 
 
+def smoke(width=96, height=64):
+    # Three soft grey puffs, the building site's dust while a builder works.
+    puffs = ((30, 40, 22), (52, 30, 26), (72, 42, 20))
+
+    def pixel(x, y):
+        alpha = 0.0
+        for cx, cy, r in puffs:
+            d = math.hypot(x - cx, y - cy) / r
+            if d < 1.0:
+                alpha = max(alpha, 1.0 - d * d)
+        if alpha <= 0.0:
+            return (0, 0, 0, 0)
+        shade = int(200 + 40 * (1.0 - y / height))
+        return (shade, shade, shade, int(200 * alpha))
+    return width, height, pixel
+
+
 def white(size=8):
     return size, size, lambda x, y: (255, 255, 255, 255)
 
@@ -106,6 +123,7 @@ def main():
         "ground": ground(),
         "tree": tree(),
         "white": white(),
+        "smoke": smoke(),
     }
     os.makedirs("data/pictures", exist_ok=True)
     for name, (w, h, pixel) in pictures.items():

@@ -10,6 +10,11 @@ Object::Object(Scene& scene_, std::string name_, std::uint64_t id_) : scene(scen
 
 Object::~Object() = default;
 
+void Object::SetLayer(std::string value) {
+    layer = std::move(value);
+    layerNumber = scene.LayerNumber(layer);
+}
+
 void Object::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;

@@ -48,7 +48,9 @@ public:
     void SetActive(bool value);
 
     const std::string& Layer() const { return layer; }
-    void SetLayer(std::string value) { layer = std::move(value); }
+    void SetLayer(std::string value);
+    // The layer's number in this scene (Scene::LayerNumber), for comparisons that must not compare names.
+    std::size_t LayerNumber() const { return layerNumber; }
 
     Object* Parent() const { return parent; }
     const std::vector<Object*>& Children() const { return children; }
@@ -96,6 +98,7 @@ private:
     bool activeInHierarchy = true;
     bool destroyPending = false;
     std::string layer = "Default";
+    std::size_t layerNumber = 0;  // "Default" is always the scene's layer 0
     Transform transform{*this};
     Object* parent = nullptr;
     std::vector<Object*> children;

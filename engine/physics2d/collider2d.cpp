@@ -53,6 +53,21 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
     return BoxesOverlap(WorldBounds(), other.WorldBounds());
 }
 
+void Collider2D::SetContactLayers(const std::vector<std::string>& layers) {
+    contactEveryLayer = false;
+    contactLayers.clear();
+    for (const std::string& layer : layers) contactLayers.push_back(GetScene().LayerNumber(layer));
+}
+
+void Collider2D::SetContactWithEveryLayer() {
+    contactEveryLayer = true;
+    contactLayers.clear();
+}
+
+bool Collider2D::TakesContactsFrom(std::size_t layerNumber) const {
+    return contactEveryLayer || std::find(contactLayers.begin(), contactLayers.end(), layerNumber) != contactLayers.end();
+}
+
 void Collider2D::OnCreate() { GetScene().Physics().Add(*this); }
 void Collider2D::OnDisable() { GetScene().Physics().ReportExits(*this); }
 void Collider2D::OnDestroy() { GetScene().Physics().Remove(*this); }
@@ -66,6 +81,22 @@ Bounds2D BoxCollider2D::WorldBounds() const {
     const Vector2 center = WorldCenter();
     const Vector2 half = WorldHalfSize();
     return {center - half, center + half};
+}
+
+Collider2D::Geometry BoxCollider2D::WorldGeometry() const {
+    const Vector2 scale = AbsScaleXY(GetTransform());
+    const Vector3 position = GetTransform().Position();
+    const Vector2 center{position.x + offset.x * scale.x, position.y + offset.y * scale.y};
+    const Vector2 half{std::fabs(size.x) * scale.x * 0.5f, std::fabs(size.y) * scale.y * 0.5f};
+    return {center, {center - half, center + half}, 0.0f};
+}
+
+Collider2D::Geometry CircleCollider2D::WorldGeometry() const {
+    const Vector2 scale = AbsScaleXY(GetTransform());
+    const Vector3 position = GetTransform().Position();
+    const Vector2 center{position.x + offset.x * scale.x, position.y + offset.y * scale.y};
+    const float r = std::fabs(radius) * std::max(scale.x, scale.y);
+    return {center, {{center.x - r, center.y - r}, {center.x + r, center.y + r}}, r};
 }
 
 float CircleCollider2D::WorldRadius() const {

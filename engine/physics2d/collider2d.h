@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -24,11 +28,30 @@ public:
     virtual Shape GetShape() const = 0;
     Vector2 WorldCenter() const;
     virtual Bounds2D WorldBounds() const = 0;
+    // Centre, bounds and (for circles) radius from one walk up the transforms.
+    struct Geometry {
+        Vector2 center;
+        Bounds2D bounds;
+        float radius = 0.0f;
+    };
+    virtual Geometry WorldGeometry() const = 0;
     bool Overlaps(const Collider2D& other) const;
     bool OverlapsCircle(Vector2 center, float radius) const;
     bool ContainsPoint(Vector2 point) const;
     // Order of creation among colliders; reports and queries use it as their fixed order.
     std::uint64_t Order() const { return order; }
+
+    // The layers whose colliders this one has trigger reports with: every layer unless narrowed. A
+    // pair is reported only when each side takes the other's layer, so a detector that listens for
+    // the hero alone costs nothing among a crowd. An empty list leaves the collider to queries
+    // (OverlapCircle, OverlapPoint) only. Takes effect at the next computation.
+    void SetContactLayers(const std::vector<std::string>& layers);
+    void SetContactWithEveryLayer();
+    bool TakesContactsFromEveryLayer() const { return contactEveryLayer; }
+    bool TakesAnyContacts() const { return contactEveryLayer || !contactLayers.empty(); }
+    bool TakesContactsFrom(std::size_t layerNumber) const;
+    // Scene layer numbers (Scene::LayerNumber) of the narrowed list.
+    const std::vector<std::size_t>& ContactLayerNumbers() const { return contactLayers; }
 
     void OnCreate() override;
     void OnDisable() override;
@@ -37,6 +60,8 @@ public:
 private:
     friend class Physics2D;
     std::uint64_t order = 0;
+    bool contactEveryLayer = true;
+    std::vector<std::size_t> contactLayers;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -45,6 +70,7 @@ public:
 
     Shape GetShape() const override { return Shape::Box; }
     Bounds2D WorldBounds() const override;
+    Geometry WorldGeometry() const override;
     Vector2 WorldHalfSize() const;
 };
 
@@ -54,6 +80,7 @@ public:
 
     Shape GetShape() const override { return Shape::Circle; }
     Bounds2D WorldBounds() const override;
+    Geometry WorldGeometry() const override;
     float WorldRadius() const;
 };
 

@@ -32,6 +32,13 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
     return created;
 }
 
+std::size_t Scene::LayerNumber(std::string_view layer) {
+    const auto known = std::find(layerNames.begin(), layerNames.end(), layer);
+    if (known != layerNames.end()) return static_cast<std::size_t>(known - layerNames.begin());
+    layerNames.emplace_back(layer);
+    return layerNames.size() - 1;
+}
+
 void Scene::BeginBatch() { ++batchDepth; }
 
 void Scene::EndBatch() {

@@ -90,6 +90,8 @@ public:
     // First active object with this name, in creation order.
     Object* FindObject(std::string_view name) const;
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
+    // A number for each layer name, given out in the order names are first seen; "Default" is 0.
+    std::size_t LayerNumber(std::string_view layer);
     // What the by-type lookups of this scene's objects know about component types.
     ComponentTypes& Types() const { return types; }
 
@@ -158,6 +160,7 @@ private:
     std::uint64_t nextHookId = 1;
     bool runningHooks = false;
     std::uint64_t nextObjectId = 1;
+    std::vector<std::string> layerNames{"Default"};
     int batchDepth = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,87 @@ TEST(Triggers, OverlapCircleFiltersByLayerInCreationOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"Enemy0", "Enemy3"}));
     EXPECT_EQ(scene.Physics().OverlapCircle({1.5f, 0}, 2.0f).size(), 3u);
     EXPECT_TRUE(scene.Physics().OverlapCircle({10, 0}, 1.0f).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Counts what its object hears, by the other collider.
+struct Tally : Engine::Component {
+    std::map<const Collider2D*, int> touching;  // enters minus exits
+    void OnTriggerEnter2D(Collider2D& other) override { ++touching[&other]; }
+    void OnTriggerExit2D(Collider2D& other) override { --touching[&other]; }
+};
+
+TEST(Triggers, ContactLayersNarrowPairsOnBothSidesAndLeaveQueriesAlone) {
+    Scene scene;
+    Object& hero = scene.CreateObject("hero");
+    hero.SetLayer("Player");
+    hero.AddComponent<BoxCollider2D>();
+    auto& heroEars = hero.AddComponent<Tally>();
+    Object& detector = scene.CreateObject("detector");
+    detector.AddComponent<BoxCollider2D>().SetContactLayers({"Player"});
+    auto& detectorEars = detector.AddComponent<Tally>();
+    Object& tap = scene.CreateObject("tap");
+    tap.SetLayer("Units");
+    auto& tapArea = tap.AddComponent<BoxCollider2D>();
+    tapArea.SetContactLayers({});
+    auto& tapEars = tap.AddComponent<Tally>();
+    Object& other = scene.CreateObject("other detector");
+    other.AddComponent<BoxCollider2D>().SetContactLayers({"Player"});
+    scene.Step(0.02f);
+
+    EXPECT_EQ(heroEars.touching.size(), 2u) << "both detectors, not the tap";
+    EXPECT_EQ(detectorEars.touching.size(), 1u) << "the hero only, not the other detector";
+    EXPECT_TRUE(tapEars.touching.empty());
+    EXPECT_EQ(scene.Physics().OverlapPoint({0, 0}).size(), 4u) << "queries still find every collider";
+
+    tapArea.SetContactWithEveryLayer();
+    scene.Step(0.02f);
+    EXPECT_EQ(tapEars.touching.size(), 1u) << "the hero: the detectors take the player's layer only";
+}
+
+// Boxes walking past each other at different speeds, so the sweep's order changes every frame:
+// the contacts reported must always be the pairs that overlap, found by brute force.
+TEST(Triggers, TheSweptContactsMatchEveryPairCheckedByHandWhileThingsOvertakeEachOther) {
+    Scene scene;
+    std::vector<Object*> walkers;
+    std::vector<Tally*> ears;
+    std::vector<Collider2D*> areas;
+    for (int i = 0; i < 24; ++i) {
+        Object& walker = scene.CreateObject("walker" + std::to_string(i));
+        if (i % 3 == 0) {
+            areas.push_back(&walker.AddComponent<CircleCollider2D>());
+        } else {
+            auto& box = walker.AddComponent<BoxCollider2D>();
+            box.size = {0.5f + 0.1f * static_cast<float>(i % 5), 1.0f};
+            areas.push_back(&box);
+        }
+        ears.push_back(&walker.AddComponent<Tally>());
+        walkers.push_back(&walker);
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            const float speed = (static_cast<float>(i % 7) - 3.0f) * 0.15f;
+            const float x = static_cast<float>(i) * 0.8f - 10.0f + speed * static_cast<float>(frame);
+            const float y = static_cast<float>(i % 4) * 0.7f;
+            walkers[i]->GetTransform().SetPosition({x, y, 0});
+        }
+        if (frame == 60) walkers[5]->SetActive(false);
+        scene.Step(0.02f);
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = 0; j < areas.size(); ++j) {
+                if (i == j) continue;
+                const bool overlapping =
+                    areas[i]->IsActiveAndEnabled() && areas[j]->IsActiveAndEnabled() && areas[i]->Overlaps(*areas[j]);
+                const auto heard = ears[i]->touching.find(areas[j]);
+                const int count = heard == ears[i]->touching.end() ? 0 : heard->second;
+                ASSERT_EQ(count, overlapping ? 1 : 0) << "frame " << frame << ": " << i << " and " << j;
+                ASSERT_EQ(scene.Physics().AreTouching(*areas[i], *areas[j]), overlapping);
+            }
+        }
+    }
 }
 
 }  // namespace

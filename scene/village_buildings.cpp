@@ -1,0 +1,345 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/buildings/apartment.h"
+#include "game/buildings/barrack.h"
+#include "game/buildings/building_smoke.h"
+#include "game/buildings/campfire.h"
+#include "game/buildings/castle.h"
+#include "game/buildings/college.h"
+#include "game/buildings/college_for_warriors.h"
+#include "game/buildings/hospital.h"
+#include "game/buildings/kitchen.h"
+#include "game/buildings/mine.h"
+#include "game/buildings/storage.h"
+#include "game/buildings/toilet.h"
+#include "game/buildings/training_place.h"
+#include "game/hero/building_click_reader.h"
+#include "game/hero/player.h"
+#include "game/hero/squad_controller.h"
+#include "game/hero/player_detector.h"
+#include "game/startup/balance_records.h"
+#include "game/startup/localized_text.h"
+#include "game/startup/village_manager.h"
+#include "game/ui/building_cost_presentor.h"
+#include "game/ui/building_presentor.h"
+#include "game/ui/campfire_presentor.h"
+#include "game/ui/progress_bar.h"
+#include "game/ui/resource_presentor.h"
+#include "game/units/unit.h"
+#include "scene/building_pictures.h"
+#include "scene/village_layout.h"
+#include "scene/village_parts.h"
+
+using namespace Engine;
+namespace Layout = VillageLayout;
+
+namespace {
+
+constexpr unsigned plateColor = 0x2A2118;
+constexpr unsigned plateText = 0xFFF4C0;
+constexpr Vector2 titleSize{420.0f, 58.0f};
+constexpr Vector2 priceRowSize{110.0f, 52.0f};
+constexpr Vector2 buttonSize{210.0f, 64.0f};
+constexpr Vector2 barSize{300.0f, 34.0f};
+
+Building& AddBuildingKind(Object& object, const Layout::BuildingPlace& place) {
+    switch (place.kind) {
+        case Layout::BuildingKind::Castle: return object.AddComponent<Castle>();
+        case Layout::BuildingKind::College: {
+            auto& school = object.AddComponent<College>();
+            school.givenRole = place.givenRole;
+            return school;
+        }
+        case Layout::BuildingKind::CollegeForWarriors: {
+            auto& school = object.AddComponent<CollegeForWarriors>();
+            school.givenRole = place.givenRole;
+            return school;
+        }
+        case Layout::BuildingKind::Kitchen: return object.AddComponent<Kitchen>();
+        case Layout::BuildingKind::Campfire: return object.AddComponent<Campfire>();
+        case Layout::BuildingKind::Toilet: return object.AddComponent<Toilet>();
+        case Layout::BuildingKind::TrainingPlace: return object.AddComponent<TrainingPlace>();
+        case Layout::BuildingKind::Apartment: return object.AddComponent<Apartment>();
+        case Layout::BuildingKind::Barrack: return object.AddComponent<Barrack>();
+        case Layout::BuildingKind::Hospital: return object.AddComponent<Hospital>();
+        case Layout::BuildingKind::Storage: return object.AddComponent<Storage>();
+        case Layout::BuildingKind::Mine: return object.AddComponent<Mine>();
+    }
+    return object.AddComponent<Building>();
+}
+
+SpriteRenderer& AddSprite(Scene& scene, Object& parent, const std::string& name, const std::string& picture,
+                          Vector2 size) {
+    Object& object = scene.CreateObject(name, &parent);
+    object.SetLayer(Layout::buildingsLayer);
+    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    auto& sprite = object.AddComponent<SpriteRenderer>(picture, size);
+    sprite.SetPivot({0.5f, 0.0f});
+    sprite.SetSortingLayerName(Layout::buildingsLayer);
+    return sprite;
+}
+
+Text& AddText(Scene& scene, Object& parent, const std::string& name, const std::string& content, float size,
+              unsigned color = plateText) {
+    Object& object = scene.CreateObject(name, &parent);
+    object.SetLayer(parent.Layer());
+    object.AddComponent<RectTransform>().Stretch();
+    auto& text = object.AddComponent<Text>(content, size);
+    text.color = Color::Hex(color);
+    text.raycastTarget = false;
+    return text;
+}
+
+// A child rectangle of a world panel, placed from the panel's centre.
+Object& PanelPart(Scene& scene, Object& panel, const std::string& name, Vector2 position, Vector2 size) {
+    Object& object = scene.CreateObject(name, &panel);
+    object.SetLayer(panel.Layer());
+    object.AddComponent<RectTransform>().Place({0.5f, 0.5f}, position, size);
+    return object;
+}
+
+// A text of the texts page, in the player's language.
+LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string& name, const std::string& key,
+                                float size, unsigned color = plateText) {
+    Text& text = AddText(scene, parent, name, "", size, color);
+    auto& localized = text.GetObject().AddComponent<LocalizedText>();
+    localized.key = key;
+    return localized;
+}
+
+// The name plate: the building's name, and for a school the trade it teaches.
+Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
+    const bool school = place.givenRole != UnitRole::Undefined;
+    Object& title = WorldLabel(scene, object, "Name plate", height, {titleSize.x, titleSize.y * (school ? 1.7f : 1.0f)});
+    title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
+    const std::string nameKey = std::string(place.progressionId) + "_name";
+    if (!school) {
+        AddLocalizedText(scene, title, "Name", nameKey, 32.0f);
+        return title;
+    }
+    Object& name = PanelPart(scene, title, "Name line", {0.0f, 22.0f}, {titleSize.x, 50.0f});
+    AddLocalizedText(scene, name, "Name", nameKey, 28.0f);
+    Object& role = PanelPart(scene, title, "Trade line", {0.0f, -22.0f}, {titleSize.x, 46.0f});
+    AddLocalizedText(scene, role, "Trade", Unit::RoleNameKey(place.givenRole), 28.0f, 0xF2C94C);
+    return title;
+}
+
+// A button of the panel on the interface layer, so that a tap on it is not also a tap on the street.
+Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
+                    Text** caption) {
+    Object& object = PanelPart(scene, panel, name, position, buttonSize);
+    object.AddComponent<Image>("button", Color::Hex(color));
+    Text& text = AddText(scene, object, name + " caption", "", 28.0f);
+    if (caption) *caption = &text;
+    return object.AddComponent<Button>();
+}
+
+ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, int index, unsigned iconColor) {
+    const float x = (static_cast<float>(index) - 2.0f) * (priceRowSize.x + 6.0f);
+    Object& row = PanelPart(scene, rows, name, {x, 0.0f}, priceRowSize);
+    row.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f));
+    Object& icon = PanelPart(scene, row, name + " icon", {-34.0f, 0.0f}, {28.0f, 28.0f});
+    icon.AddComponent<Image>("white", Color::Hex(iconColor)).raycastTarget = false;
+    Object& number = PanelPart(scene, row, name + " number", {16.0f, 0.0f}, {70.0f, 44.0f});
+    auto& text = number.AddComponent<Text>("0", 24.0f);
+    text.raycastTarget = false;
+    auto& presentor = row.AddComponent<ResourcePresentor>();
+    presentor.number = Handle<Text>(text);
+    return presentor;
+}
+
+// The name plate, the level badge, the price block, the build and skip buttons and the progress
+// bar, standing on the building's face.
+void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresentor& panel,
+                const Layout::BuildingPlace& place) {
+    const float titleHeight = std::min(place.height + Layout::panelTitleAboveRoof, Layout::panelTitleTop);
+    Object& title = NamePlate(scene, object, place, titleHeight);
+    panel.title = Handle<Object>(title);
+    Object& level = PanelPart(scene, title, "Level", {titleSize.x / 2 + 34.0f, 0.0f}, {58.0f, 58.0f});
+    level.AddComponent<Image>("white", Color::Hex(0xE0B040)).raycastTarget = false;
+    panel.levelNumber = Handle<Text>(AddText(scene, level, "Level number", "1", 30.0f, plateColor));
+    panel.level = Handle<Object>(level);
+
+    Object& price = WorldLabel(scene, object, "Price", Layout::panelPriceHeight, {600.0f, 100.0f});
+    Object& nextLevel = PanelPart(scene, price, "Next level", {0.0f, 44.0f}, {300.0f, 34.0f});
+    AddLocalizedText(scene, nextLevel, "Next level text", "title_nextLevel", 24.0f, plateColor);
+    auto& costs = price.AddComponent<BuildingCostPresentor>();
+    costs.castleLevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Castle level", 0, 0x9098A8));
+    costs.coinsCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Gold price", 1, 0xF2C94C));
+    costs.woodCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Wood price", 2, 0x9C6B3C));
+    costs.rockCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Rock price", 3, 0x9AA0A8));
+    costs.builderlevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Builder level", 4, 0x4FA3E0));
+    panel.buildPrice = Handle<Object>(price);
+    panel.title_nextLevel = Handle<Object>(nextLevel);
+    panel.costPresentor = Handle<BuildingCostPresentor>(costs);
+
+    Object& buttons = WorldLabel(scene, object, "Buttons", Layout::panelButtonsHeight, {500.0f, 80.0f});
+    buttons.SetLayer(Layout::uiLayer);
+    const Handle<Building> target(building);
+    Text* buildCaption = nullptr;
+    Button& build = PanelButton(scene, buttons, "Build button", {0.0f, 0.0f}, 0x6FBF5A, &buildCaption);
+    build.onClick.AddSceneListener([target] {
+        if (Building* b = target.Get()) b->TryBuild();
+    });
+    panel.buildButton = Handle<Object>(build.GetObject());
+    auto& caption = buildCaption->GetObject().AddComponent<LocalizedText>();
+    caption.key = BuildingPresentor::keyBuild;
+    panel.buildButtonTitle = Handle<LocalizedText>(caption);
+
+    Object& skips = PanelPart(scene, buttons, "Skip buttons", {0.0f, 0.0f}, {440.0f, 70.0f});
+    Text* gemsCaption = nullptr;
+    Button& gems = PanelButton(scene, skips, "Skip for gems button", {-110.0f, 0.0f}, 0x6FD3F0, &gemsCaption);
+    gems.onClick.AddSceneListener([target] {
+        if (Building* b = target.Get()) b->SkipBuildingForGems();
+    });
+    panel.skipBuildingPriceNumber = Handle<Text>(gemsCaption);
+    Text* videoCaption = nullptr;
+    Button& video = PanelButton(scene, skips, "Skip for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
+    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
+    video.onClick.AddSceneListener([target] {
+        if (Building* b = target.Get()) b->SkipBuildingForAds();
+    });
+    panel.skipButtonsForBuilding = Handle<Object>(skips);
+
+    Object& barLabel = WorldLabel(scene, object, "Progress", Layout::panelBarHeight, barSize);
+    Object& bar = PanelPart(scene, barLabel, "Progress bar", {0.0f, 0.0f}, barSize);
+    bar.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f)).raycastTarget = false;
+    Object& fill = PanelPart(scene, bar, "Progress fill", {0.0f, 0.0f}, {barSize.x - 8.0f, barSize.y - 8.0f});
+    auto& fillImage = fill.AddComponent<Image>("white", Color::Hex(0x6FBF5A));
+    fillImage.raycastTarget = false;
+    auto& progress = barLabel.AddComponent<ProgressBar>();
+    progress.progressBarIndicator = Handle<Object>(bar);
+    progress.progressBarSlider = Handle<Image>(fillImage);
+    panel.progressBar = Handle<ProgressBar>(progress);
+    Object& timer = PanelPart(scene, barLabel, "Timer", {0.0f, 0.0f}, barSize);
+    panel.timerText = Handle<Text>(AddText(scene, timer, "Timer text", "", 24.0f));
+}
+
+void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, SpriteRenderer& sprite,
+                        const Layout::BuildingPlace& place) {
+    auto& panel = object.AddComponent<CampfirePresentor>();
+    panel._renderers.emplace_back(sprite);
+    Object& title = NamePlate(scene, object, place, place.height + Layout::panelTitleAboveRoof);
+    panel.title = Handle<Object>(title);
+    Object& buttons = WorldLabel(scene, object, "Buttons", place.height + 1.3f, {240.0f, 80.0f});
+    buttons.SetLayer(Layout::uiLayer);
+    Text* caption = nullptr;
+    Button& setFood = PanelButton(scene, buttons, "Set food button", {0.0f, 0.0f}, 0xFFB060, &caption);
+    caption->text = "+";
+    panel.setFoodButton = Handle<Object>(setFood.GetObject());
+    campfire.campfirePresentor = Handle<CampfirePresentor>(panel);
+}
+
+}  // namespace
+
+Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlace& place) {
+    Object& object = scene.CreateObject(place.name, &street);
+    object.SetLayer(Layout::buildingsLayer);
+    object.GetTransform().SetPosition({place.x, Layout::buildingBase, 0.0f});
+    auto& body = object.AddComponent<BoxCollider2D>();
+    body.size = {place.width, place.height};
+    body.offset = {0.0f, place.height / 2};
+
+    Building& building = AddBuildingKind(object, place);
+    building.type = place.type;
+    building.destinationName = place.name;
+    building.loggerCollege = place.loggerCollege;
+
+    const Vector2 size{place.width, place.height};
+    SpriteRenderer& visual = AddSprite(scene, object, "Visual", BuildingPictures::Picture(place.pictureKind, 1), size);
+    if (auto* campfire = dynamic_cast<Campfire*>(&building)) {
+        BuildCampfirePanel(scene, object, *campfire, visual, place);
+    } else {
+        SpriteRenderer& site =
+            AddSprite(scene, object, "Placeholder", BuildingPictures::Placeholder(place.pictureKind), size);
+        auto& panel = object.AddComponent<BuildingPresentor>();
+        panel._renderers.emplace_back(visual);
+        panel.visual = Handle<Object>(visual.GetObject());
+        panel.placeholder = Handle<SpriteRenderer>(site);
+        BuildPanel(scene, object, building, panel, place);
+        building.presentor = Handle<BuildingPresentor>(panel);
+
+        Object& smokeObject = scene.CreateObject("Smoke", &object);
+        smokeObject.GetTransform().SetLocalPosition({0.0f, Layout::smokeHeight, 0.0f});
+        auto& puff = smokeObject.AddComponent<SpriteRenderer>("smoke", Vector2{place.width * 0.8f, place.height * 0.6f});
+        puff.SetPivot({0.5f, 0.0f});
+        puff.SetSortingLayerName(Layout::buildingsLayer);
+        puff.SetSortingOrder(10);
+        building.smoke = Handle<BuildingSmoke>(smokeObject.AddComponent<BuildingSmoke>());
+    }
+
+    Object& entrance = scene.CreateObject("Entrance", &object);
+    entrance.GetTransform().SetPosition({place.x, Layout::farRow, 0.0f});
+    building.entrancePoint = Handle<Object>(entrance);
+
+    Object& detector = scene.CreateObject("Player detector", &object);
+    detector.GetTransform().SetPosition({place.x, Layout::closeRow, 0.0f});
+    detector.AddComponent<BoxCollider2D>().size = {place.width + 2 * Layout::buildingDetectorMargin,
+                                                   Layout::buildingDetectorHeight};
+    building.detector = Handle<PlayerDetector>(detector.AddComponent<PlayerDetector>());
+
+    // The tap area covers the picture; transparent, and not on the interface layer, so that a tap
+    // on it still counts as a tap on the world.
+    Object& tapArea = WorldLabel(scene, object, "Tap area", place.height / 2, {place.width * 100.0f, place.height * 100.0f});
+    tapArea.AddComponent<Image>("white", Color::Hex(0xFFFFFF).WithAlpha(0.0f));
+    tapArea.AddComponent<BuildingClickReader>().target = Handle<Building>(building);
+    return building;
+}
+
+void BuildHarvestPlaces(Scene& scene) {
+    Object& places = scene.CreateObject("Harvest places");
+    for (const Layout::HarvestPlace& place : Layout::harvestPlaces) {
+        Object& object = scene.CreateObject(place.name, &places);
+        object.SetLayer(Layout::buildingsLayer);
+        object.GetTransform().SetPosition({place.x, Layout::buildingBase, 0.0f});
+        auto& sprite = object.AddComponent<SpriteRenderer>(place.picture, place.size);
+        sprite.SetPivot({0.5f, 0.0f});
+        sprite.SetSortingLayerName(Layout::buildingsLayer);
+        Object& entrance = scene.CreateObject("Entrance", &object);
+        entrance.GetTransform().SetPosition({place.x, Layout::farRow, 0.0f});
+        Object& detector = scene.CreateObject("Player detector", &object);
+        detector.GetTransform().SetPosition({place.x, Layout::closeRow, 0.0f});
+        detector.AddComponent<BoxCollider2D>().size = {Layout::harvestDetectorWidth, Layout::buildingDetectorHeight};
+        detector.AddComponent<PlayerDetector>();
+    }
+}
+
+VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, BalanceRecords& records) {
+    for (std::size_t i = 0; i < street.buildings.size() && i < Layout::buildingPlaces.size(); ++i) {
+        const Layout::BuildingPlace& place = Layout::buildingPlaces[i];
+        Building& building = *street.buildings[i];
+        building.squad = Handle<SquadController>(street.squad);
+        BuildingProgression* progression = records.FindBuilding(place.progressionId);
+        building.buildingProgression = progression;
+        if (!progression) continue;
+        // Every level a record can hold gets its picture from the one picture table.
+        progression->sprites.clear();
+        for (int level = 0; level < static_cast<int>(progression->costs.size()) || level <= 1; ++level) {
+            progression->sprites.push_back(BuildingPictures::Picture(place.pictureKind, level));
+        }
+        if (auto* campfire = dynamic_cast<Campfire*>(&building)) campfire->player = Handle<Player>(street.hero);
+    }
+
+    auto& manager = scene.CreateObject("Village manager").AddComponent<VillageManager>();
+    for (const auto& step : Layout::villageProgression) {
+        VillageProgressionStep unlocked;
+        for (const char* name : step) {
+            if (!name) continue;
+            for (std::size_t i = 0; i < street.buildings.size(); ++i) {
+                if (std::string(Layout::buildingPlaces[i].name) == name) {
+                    unlocked.buildingsToUnlock.push_back(street.buildings[i]);
+                }
+            }
+        }
+        manager.villageProgression.push_back(std::move(unlocked));
+    }
+    return manager;
+}
