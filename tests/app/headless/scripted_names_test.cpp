@@ -65,8 +65,8 @@ struct ScriptedByName : ::testing::Test {
 // tapping it, and the player looks around the village (which switches the buildings' hero
 // detectors off).
 TEST_F(ScriptedByName, WalksToAUnitRecruitsItByTapAndPressesAButton) {
-    Play("at 0.5 walk-to Unit\n"
-         "at 10 tap-object Unit\n"
+    Play("at 0.5 walk-to Unit 1\n"
+         "at 10 tap-object Unit 1\n"
          "at 11 press Look around button\n"
          "at 12 quit\n");
     EXPECT_EQ(status, 0) << errors;
