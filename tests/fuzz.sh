@@ -24,6 +24,7 @@ for target in "$build"/fuzz/*; do
     mkdir -p "$corpus"
     case "$name" in
         fuzz_sheet_*) find "$root/data/sheets" -name '*.csv' -exec cp {} "$corpus"/ \; ;;
+        fuzz_input_*) cp "$root"/tests/app/fuzz/scripts/*.script "$corpus"/ ;;
         *) cp "$root"/tests/engine/nrbf/data/*.bin "$root"/tests/game/persistence/data/*.sav "$corpus"/ ;;
     esac
     echo "== $name: ${seconds}s"

@@ -72,7 +72,6 @@ json Records(const BalanceRecords& records) {
         json enemy = Fighter(*stats);
         enemy["source"] = stats->source != nullptr ? json(stats->source->name) : json(nullptr);
         enemy["role"] = static_cast<int>(stats->role);
-        enemy["source"] = stats->source != nullptr ? stats->source->name : std::string();
         out["EnemyStats"][name] = std::move(enemy);
     }
     json battles = json::array();

@@ -128,7 +128,7 @@ template <typename Value>
 Value GoogleSheetParserBase::ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view),
                                       const char* expected) {
     // The reader reports through Report, which lists the problem under this cell.
-    reading = CellRead{row, column, expected, DescribeCell(row, column)};
+    reading = CellRead{row, column, expected};
     const Value value = (this->*parse)(Cell(row, column));
     reading = CellRead{};
     return value;
@@ -213,6 +213,6 @@ void GoogleSheetParserBase::Report(std::string_view text, std::string message) {
     if (sameCell) return;
     const bool inCell = reading.row >= 0 || reading.column >= 0;
     problems.push_back({reading.row, reading.column, std::string(text), std::move(message),
-                        inCell ? reading.found : '"' + std::string(text) + '"',
+                        inCell ? DescribeCell(reading.row, reading.column) : '"' + std::string(text) + '"',
                         inCell ? reading.expected : "a number"});
 }

@@ -114,7 +114,6 @@ private:
         int row = -1;
         int column = -1;
         const char* expected = "";
-        std::string found;  // what the designer sees there
     };
 
     template <typename Value>

@@ -90,6 +90,26 @@ TEST(SheetCheck, ABrokenCopyNamesEachPageRowAndColumnInPageOrder) {
     EXPECT_TRUE(parsed["problems"][2]["row"].is_null());
 }
 
+TEST(SheetCheck, ThePagesOfARussianSystemLanguageAreCheckedToo) {
+    BrokenCopy copy;
+    const std::filesystem::path page = copy.sheets / "vastholm-economy-ru/1.csv";
+    std::ifstream in(page, std::ios::binary);
+    std::string header, castle;
+    std::getline(in, header);
+    std::getline(in, castle);
+    in.close();
+    ReplaceRow(page, 1, castle.substr(0, castle.find(',')) + ",0h 0x 20s" + castle.substr(castle.find(',', castle.find(',') + 1)));
+
+    const SheetCheckReport report = Check(copy.sheets.string());
+    ASSERT_EQ(report.problems.size(), 1u) << Tools::FormatReport(report);
+    EXPECT_EQ(report.problems[0].page, "vastholm-economy-ru/1.csv");
+    EXPECT_EQ(report.problems[0].parser, "Parser_BuildingDurations");
+    EXPECT_EQ(report.problems[0].language, "ru");
+    EXPECT_EQ(report.problems[0].row, 1);
+    EXPECT_EQ(report.problems[0].column, 1);
+    EXPECT_EQ(report.problems[0].expected, "a time such as 1h 30m 0s");
+}
+
 TEST(SheetCheck, TheSheetServerGivesTheSameBalanceAsTheFolder) {
     Tools::SheetServer server("data/sheets");
     const int port = server.Bind("127.0.0.1", 0);
@@ -103,6 +123,8 @@ TEST(SheetCheck, TheSheetServerGivesTheSameBalanceAsTheFolder) {
     EXPECT_TRUE(served.problems.empty()) << Tools::FormatReport(served);
     EXPECT_EQ(served.pages, folder.pages);
     EXPECT_EQ(served.balance["records"], folder.balance["records"]);
+    EXPECT_EQ(served.balance["settings"], folder.balance["settings"]);
+    EXPECT_FALSE(folder.balance["settings"].empty());
     EXPECT_EQ(served.balance["localization"], folder.balance["localization"]);
     for (const auto& [parser, page] : served.balance["pages"].items()) EXPECT_EQ(page["from"], "download") << parser;
 }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/device/device.h"
+#include "engine/device/system_clock.h"
 #include "engine/io/local_file_system.h"
 #include "engine/log/log.h"
 #include "engine/net/curl_web_requests.h"
@@ -17,6 +18,7 @@
 #include "game/startup/balance_dump.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/village_scene.h"
@@ -88,7 +90,9 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
     CheckDevice device(pass == Pass::RussianOnly ? Engine::SystemLanguage::Russian : Engine::SystemLanguage::English);
     std::unique_ptr<Engine::CurlWebRequests> web;
     if (fromService) web = std::make_unique<Engine::CurlWebRequests>();
+    Engine::SystemClock clock;
     Engine::Services services;
+    services.clock = &clock;
     services.files = &files;
     services.device = &device;
     services.web = web.get();
@@ -142,7 +146,10 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
             report.problems.push_back(std::move(found));
         }
     }
-    if (pass == Pass::Every) report.balance = DumpBalance(*built.parser, built.balance->Records());
+    if (pass == Pass::Every) {
+        const EconomySettings* economy = built.economy != nullptr ? &built.economy->settings : nullptr;
+        report.balance = DumpBalance(*built.parser, built.balance->Records(), economy);
+    }
     scene.reset();  // before the web service that its requests run on
 }
 

@@ -1,5 +1,5 @@
 // The program's balance dump on the shipped pages: every economy record and setting comes from
-// its page, none from the editor values.
+// its page, none from the editor values, and the battle records are the battle pages' figures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,6 +98,27 @@ TEST(BalanceDump, TheShippedPagesFillEveryEconomyRecordAndSetting) {
     EXPECT_EQ(records["BuildingProgression"]["build_house2"]["castleLevel"], json({1, 1, 2, 3, 4}));
     EXPECT_EQ(records["UnitProgression"]["char_knight"]["upgradeDurationsFor1Unit"][1], 0.0);
     EXPECT_EQ(records["CookProgression"][""]["costs"].size(), 21u);
+}
+
+TEST(BalanceDump, TheBattlePagesFillTheBattleRecords) {
+    Testing::TempDir folder;
+    const json dump = RunAndDump(folder);
+    for (const char* parser : {"Parser_AllBattlesData", "Parser_WarriorsStats", "Parser_EnemyStats"}) {
+        const json& page = dump.at("pages").at(parser);
+        EXPECT_EQ(page.at("from"), "shipped") << parser;
+        EXPECT_TRUE(page.at("problems").empty()) << parser << page.dump();
+    }
+    const json& records = dump.at("records");
+    const json& battles = records.at("AllBattlesData").at("").at("battles");
+    ASSERT_EQ(battles.size(), 9u);
+    EXPECT_EQ(battles.at(0).at("rounds").size(), 2u);
+    EXPECT_EQ(battles.at(8).at("rounds").size(), 1u) << "the endless battle plays its first round";
+    EXPECT_EQ(battles.at(7).at("rounds").at(2).at("reward").at("gold"), 2200);
+    EXPECT_EQ(records.at("WarriorStats").at("knight").at("hitPoints").at(6), 300.0);
+    EXPECT_EQ(records.at("WarriorStats").at("archer").at("attackCooldown"), 1.3f);
+    EXPECT_EQ(records.at("EnemyStats").at("boss").at("source"), "knight");
+    EXPECT_EQ(records.at("EnemyStats").at("shooter").at("source"), "archer");
+    EXPECT_EQ(records.at("EnemyStats").at("boss").at("hitPoints").at(1), 300.0);
 }
 
 }  // namespace

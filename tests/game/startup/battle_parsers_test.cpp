@@ -184,6 +184,24 @@ TEST_F(BattlePages, AShortWarriorPageReadsItsMissingCellsAsZeroAndListsThem) {
     EXPECT_EQ(warriors->Problems().back().found, "no row (the page has 3 rows)");
 }
 
+TEST_F(BattlePages, AKindRowLabelledForAnotherKindIsListedAndStillReadByItsPlace) {
+    Feed(*warriors,
+         "warrior,attack cooldown,stat,level 1,growth per level\n"
+         "archer,1.5,hit points,70,7\n"
+         "archer,,damage,12,2\n"
+         "knight,1,hit points,100,10\n"
+         "knight,,damage,5,1\n"
+         ",2,hit points,60,6\n"
+         ",,damage,20,3\n");
+    EXPECT_FLOAT_EQ(records->knight.hitPoints[1], 70.0f);
+    ASSERT_EQ(warriors->Problems().size(), 4u) << "the unlabelled wizard rows are fine";
+    EXPECT_EQ(warriors->Problems()[0].row, 1);
+    EXPECT_EQ(warriors->Problems()[0].column, 0);
+    EXPECT_EQ(warriors->Problems()[0].found, "\"archer\"");
+    EXPECT_EQ(warriors->Problems()[0].expected, "the knight's row");
+    EXPECT_TRUE(log.Contains("Row 3 of the Warriors is labelled knight, expected archer; it is read as the archer's"));
+}
+
 TEST_F(BattlePages, EnemyRowsScaleTheirSourceCurves) {
     records->knight.SetStats(100.0f, 10.0f, 10.0f, 1.0f);
     records->archer.SetStats(50.0f, 5.0f, 8.0f, 1.0f);

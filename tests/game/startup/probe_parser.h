@@ -21,6 +21,10 @@ public:
     void Finish() { MarkDone(); }
 
     using GoogleSheetParserBase::Cell;
+    using GoogleSheetParserBase::CellAmount;
+    using GoogleSheetParserBase::IsBlankRow;
+    using GoogleSheetParserBase::ReportUnknownKey;
+    using GoogleSheetParserBase::WriteLevel;
     using GoogleSheetParserBase::CellInt;
     using GoogleSheetParserBase::CellTime;
     using GoogleSheetParserBase::Cells;

@@ -200,6 +200,61 @@ TEST_F(SheetParsing, MissingRowsAndCellsReadAsEmptyAndAreListedAsProblems) {
     EXPECT_TRUE(parser->Problems().empty());  // each processing lists its own problems
 }
 
+TEST_F(SheetParsing, AmountsRefuseNegativesAndLevelWritesStayInsideTheirTable) {
+    Feed("key,a,b\nbuild_house,-5,7\n");
+    EXPECT_EQ(parser->CellAmount(1, 1), 0);
+    EXPECT_EQ(parser->CellAmount(1, 2), 7);
+    EXPECT_TRUE(log.Contains("Negative value refused on the Texts parser, row 1, column 1 : -5"));
+
+    std::vector<int> table(3, 0);
+    EXPECT_TRUE(parser->WriteLevel(table, 2, 9, 1, 2, "castle levels"));
+    EXPECT_FALSE(parser->WriteLevel(table, 3, 9, 1, 2, "castle levels"));
+    EXPECT_FALSE(parser->WriteLevel(table, -1, 9, 1, 2, "castle levels"));
+    EXPECT_EQ(table, (std::vector<int>{0, 0, 9}));
+    EXPECT_TRUE(log.Contains("Level 3 is past the 3 levels of castle levels on the Texts parser; not written"));
+
+    parser->ReportUnknownKey(1, 0, "build_house");
+    EXPECT_TRUE(log.Contains("No record with key build_house on the Texts parser, row 1; row skipped"));
+    parser->ReportUnknownKey(1, 0, "build_house", "Can not find progression with id: build_house");
+    EXPECT_TRUE(log.Contains("Can not find progression with id: build_house"));
+
+    struct Listed {
+        const char* found;
+        const char* expected;
+    };
+    const Listed listed[] = {
+        {"\"-5\"", "a number of 0 or more"},    {"level 3", "a level from 0 to 2"},
+        {"level -1", "a level from 0 to 2"},     {"\"build_house\"", "a key that names a record"},
+        {"\"build_house\"", "a key that names a record"},
+    };
+    ASSERT_EQ(parser->Problems().size(), std::size(listed));
+    for (std::size_t i = 0; i < std::size(listed); ++i) {
+        EXPECT_EQ(parser->Problems()[i].found, listed[i].found) << i;
+        EXPECT_EQ(parser->Problems()[i].expected, listed[i].expected) << i;
+    }
+}
+
+TEST_F(SheetParsing, BlankRowsAreTheEmptyOnesAndTheCommasOnlyOnes) {
+    Feed("a\n\n,,,\r\n , \nx,,\n");
+    EXPECT_FALSE(parser->IsBlankRow(0));
+    EXPECT_TRUE(parser->IsBlankRow(1));
+    EXPECT_TRUE(parser->IsBlankRow(2));
+    EXPECT_TRUE(parser->IsBlankRow(3));
+    EXPECT_FALSE(parser->IsBlankRow(4));
+    EXPECT_TRUE(parser->IsBlankRow(99));
+}
+
+TEST_F(SheetParsing, AnEmptyPageIsNotProcessedAndListedAsMissing) {
+    bool processed = false;
+    parser->onProcess = [&](ProbeParser&) { processed = true; };
+    Feed("");
+    EXPECT_FALSE(processed);
+    EXPECT_TRUE(parser->IsDone());
+    ASSERT_EQ(parser->Problems().size(), 1u);
+    EXPECT_EQ(parser->Problems()[0].row, -1);
+    EXPECT_TRUE(log.Contains("The page of the Texts parser is empty or missing; its records keep their values"));
+}
+
 TEST_F(SheetParsing, DebugLogsEveryRow) {
     parser->SetDebug(true);
     Feed("a,b\nc");
