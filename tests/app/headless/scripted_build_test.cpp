@@ -51,7 +51,7 @@ struct ScriptedBuild : ::testing::Test {
         units = Json::array({builder});
         state.at("wallet").at("Wallet") = Json{{"$class", "WalletSave"}, {"gold", 500}, {"wood", 400}, {"rocks", 300},
                                                {"gems", 5}};
-        const auto graph = ToGraph(state);
+        const auto graph = SaveJson::ToGraph(state);
         ASSERT_TRUE(graph) << graph.GetError().Describe();
         const auto bytes = WriteSaveGraph(*graph);
         ASSERT_TRUE(bytes) << bytes.GetError().Describe();
