@@ -76,10 +76,10 @@ TEST_F(ScriptedBuild, TheHeroSendsABuilderAndTheCastleStandsAtLevelOne) {
     const Json& price = balance.at("costs").at(1);
     const double duration = balance.at("upgradeDurations").at(1).get<double>();
     ASSERT_GT(price.at("gold").get<int>() + price.at("wood").get<int>() + price.at("rocks").get<int>(), 0);
-    const Json built = Play("at 0.5 walk-to Unit\n"
-                            "at 3 tap-object Unit\n"
+    const Json built = Play("at 0.5 walk-to Unit 1\n"
+                            "at 3 tap-object Unit 1\n"
                             "at 4 walk-to Castle\n"
-                            "at 7 tap-object Unit\n"
+                            "at 7 tap-object Unit 1\n"
                             "at 8 press Castle/Buttons/Build button\n"
                             "at " + std::to_string(12.0 + duration) + " quit\n",
                             "build");
