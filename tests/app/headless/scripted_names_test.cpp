@@ -89,13 +89,17 @@ TEST_F(ScriptedByName, WhatCannotBeDoneIsReportedWithItsLineAndFailsTheRun) {
          "at 0.6 tap-object Dragon\n"
          "at 0.7 walk-to Dragon\n"
          "at 0.8 press Hero\n"
+         "# the castle's panel is closed while the hero is far from it\n"
+         "at 0.9 press Castle/Buttons/Build button\n"
          "at 1 quit\n");
     EXPECT_EQ(status, 3);
     for (const char* report : {"line 1: press Caution: 'Screen canvas/Caution' is not visible",
                                "line 2: press Role title: 'Role title' names 4 objects",
                                "line 4: tap-object Dragon: no object named 'Dragon'",
                                "line 5: walk-to Dragon: no object named 'Dragon'",
-                               "line 6: press Hero: 'Hero' is not an interface element"}) {
+                               "line 6: press Hero: 'Hero' is not an interface element",
+                               "line 8: press Castle/Buttons/Build button: 'Street/Castle/Buttons/Build button' "
+                               "is not visible"}) {
         EXPECT_NE(errors.find(report), std::string::npos) << report << "\n" << errors;
     }
     EXPECT_EQ(Object("Hero").at("x"), -30.0) << "nothing moved";
