@@ -25,9 +25,15 @@ void Tint(SDL_Texture* texture, Engine::Color color) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
-void Outline(SDL_Renderer* renderer, const SDL_FRect& rect) {
-    SDL_SetRenderDrawColor(renderer, 255, 224, 64, 230);
-    for (float inset = 0.0f; inset < 3.0f; inset += 1.0f) {
+// A chosen picture gets a thick gold frame; one within reach a thin light one.
+void Outline(SDL_Renderer* renderer, const SDL_FRect& rect, Engine::Material material) {
+    const bool selected = material == Engine::Material::Outlined;
+    if (selected) {
+        SDL_SetRenderDrawColor(renderer, 255, 224, 64, 230);
+    } else {
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 200);
+    }
+    for (float inset = 0.0f; inset < (selected ? 3.0f : 1.5f); inset += 1.0f) {
         const SDL_FRect ring{rect.x - 3.0f + inset, rect.y - 3.0f + inset, rect.w + 6.0f - 2 * inset, rect.h + 6.0f - 2 * inset};
         SDL_RenderDrawRectF(renderer, &ring);
     }
@@ -72,7 +78,7 @@ void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera
         const Engine::Rect bounds = renderer_->WorldBounds();
         if (!view.Overlaps(bounds)) continue;
         if (const auto* figure = dynamic_cast<const Engine::Figure*>(renderer_)) {
-            PaintFigure(renderer, *figure, camera, outputHeight);
+            PaintFigure(renderer, textures, *figure, camera, outputHeight);
             continue;
         }
         const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(renderer_);
@@ -90,7 +96,7 @@ void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer, &rect);
         }
-        if (sprite->GetMaterial() == Engine::Material::Outlined) Outline(renderer, rect);
+        if (sprite->GetMaterial() != Engine::Material::Plain) Outline(renderer, rect, sprite->GetMaterial());
     }
 }
 
@@ -148,7 +154,10 @@ void ScenePainter::PaintImage(const Engine::UiDrawItem& item, const SDL_FRect& r
 void ScenePainter::PaintText(const Engine::UiDrawItem& item, const SDL_FRect& rect) {
     const auto& text = static_cast<const Engine::Text&>(*item.graphic);
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * item.pixelsPerUnit));
-    SDL_Texture* texture = textures.Text(text.font, pixelSize, text.text, static_cast<int>(rect.w));
+    const int wrapAlign = text.align == Engine::TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                          : text.align == Engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_LEFT;
+    SDL_Texture* texture = textures.Text(text.font, pixelSize, text.text, static_cast<int>(rect.w), wrapAlign);
     if (!texture) return;
     int w = 0;
     int h = 0;

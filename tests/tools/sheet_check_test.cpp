@@ -129,9 +129,10 @@ TEST(SheetCheck, TheSheetServerGivesTheSameBalanceAsTheFolder) {
     for (const auto& [parser, page] : served.balance["pages"].items()) EXPECT_EQ(page["from"], "download") << parser;
 }
 
-TEST(SheetCheck, APageTheServerDoesNotHaveIsMissing) {
+TEST(SheetCheck, APageTheServerDoesNotHaveIsMissingAndABrokenCellIsNamed) {
     BrokenCopy copy;
     std::filesystem::remove(copy.sheets / "vastholm-battle/1.csv");
+    ReplaceRow(copy.sheets / "vastholm-battle/0.csv", 2, ",2,1,3,0,0,0,0.7,0.8,60,40,ten,0");
     Tools::SheetServer server(copy.sheets);
     const int port = server.Bind("127.0.0.1", 0);
     ASSERT_GT(port, 0);
@@ -142,9 +143,13 @@ TEST(SheetCheck, APageTheServerDoesNotHaveIsMissing) {
     const SheetCheckReport report = CheckSheets(options);
     server.Stop();
     serving.join();
-    ASSERT_EQ(report.problems.size(), 1u) << Tools::FormatReport(report);
-    EXPECT_EQ(report.problems[0].page, "vastholm-battle/1.csv");
-    EXPECT_EQ(report.problems[0].row, -1);
+    ASSERT_EQ(report.problems.size(), 2u) << Tools::FormatReport(report);
+    EXPECT_EQ(report.problems[0].page, "vastholm-battle/0.csv");
+    EXPECT_EQ(report.problems[0].row, 2);
+    EXPECT_EQ(report.problems[0].column, 11);
+    EXPECT_EQ(report.problems[0].found, "\"ten\"");
+    EXPECT_EQ(report.problems[1].page, "vastholm-battle/1.csv");
+    EXPECT_EQ(report.problems[1].row, -1);
 }
 
 TEST(SheetCheck, TheCommandLineIsExplainedAndWrongUseRefused) {
