@@ -15,6 +15,21 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The line after its first `count` words, without surrounding blanks: a name may hold spaces.
+std::string RestAfterWords(std::string_view line, int count) {
+    std::size_t i = 0;
+    for (int word = 0; word < count; ++word) {
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        while (i < line.size() && !IsSpace(line[i])) ++i;
+    }
+    std::size_t end = line.size();
+    while (i < end && IsSpace(line[i])) ++i;
+    while (end > i && IsSpace(line[end - 1])) --end;
+    return std::string(line.substr(i, end - i));
+}
+
 bool ReadNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, out);
@@ -53,6 +68,7 @@ ParsedInputScript ParseInputScript(std::string_view text) {
         for (std::size_t i = 3; i < w.size(); ++i) {
             double value = 0;
             if (verb == "hold" && i == 3) continue;
+            if (verb == "press" || verb == "tap-object" || verb == "walk-to" || verb == "video") break;
             if (!ReadNumber(w[i], value)) numeric = false;
             numbers.push_back(value);
         }
@@ -83,6 +99,27 @@ ParsedInputScript ParseInputScript(std::string_view text) {
             command.toX = static_cast<float>(numbers[2]);
             command.toY = static_cast<float>(numbers[3]);
             command.duration = std::max(0.0, numbers[4]);
+        } else if (verb == "press" || verb == "tap-object" || verb == "walk-to") {
+            command.kind = verb == "press"        ? InputCommand::Kind::Press
+                           : verb == "tap-object" ? InputCommand::Kind::TapObject
+                                                  : InputCommand::Kind::WalkTo;
+            command.name = RestAfterWords(line, 3);
+            if (command.name.empty()) {
+                fail("expected '" + verb + (verb == "walk-to" ? " NAME|X'" : " NAME'"));
+                break;
+            }
+            double x = 0;
+            if (command.kind == InputCommand::Kind::WalkTo && ReadNumber(command.name, x)) {
+                command.x = static_cast<float>(x);
+                command.name.clear();
+            }
+        } else if (verb == "video") {
+            command.kind = InputCommand::Kind::Video;
+            if (w.size() != 4 || (w[3] != "watch" && w[3] != "close" && w[3] != "unavailable")) {
+                fail("expected 'video watch|close|unavailable'");
+                break;
+            }
+            command.outcome = w[3];
         } else {
             static const std::pair<const char*, InputCommand::Kind> simple[] = {
                 {"focus-lost", InputCommand::Kind::FocusLost}, {"focus-gained", InputCommand::Kind::FocusGained},
@@ -116,12 +153,39 @@ InputScriptPlayer::InputScriptPlayer(std::vector<InputCommand> commands) {
     std::stable_sort(timeline.begin(), timeline.end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
 }
 
-bool InputScriptPlayer::Finished() const { return next >= timeline.size() && drags.empty() && tapsToRelease.empty(); }
+bool InputScriptPlayer::Finished() const {
+    return next >= timeline.size() && drags.empty() && tapsToRelease.empty() && !walk;
+}
+
+void InputScriptPlayer::Tap(float x, float y, IInputScriptTarget& target) {
+    target.PointerDown(x, y);
+    tapsToRelease.push_back({x, y});
+}
+
+void InputScriptPlayer::EndWalk(IInputScriptTarget& target) {
+    if (!walk) return;
+    target.SetMovementButton(walk->direction < 0 ? "left" : "right", false);
+    walk.reset();
+}
+
+void InputScriptPlayer::StepWalk(IInputScriptTarget& target, bool first) {
+    if (!walk) return;
+    const int direction = target.WalkDirection(walk->command, first);
+    if (direction != 0 && direction == walk->direction) return;
+    if (walk->direction != 0) target.SetMovementButton(walk->direction < 0 ? "left" : "right", false);
+    if (direction == 0) {
+        walk.reset();
+        return;
+    }
+    walk->direction = direction;
+    target.SetMovementButton(direction < 0 ? "left" : "right", true);
+}
 
 void InputScriptPlayer::Advance(double now, IInputScriptTarget& target) {
     // Releases of last frame's taps come first, a frame after their press.
-    for (const InputCommand& tap : tapsToRelease) target.PointerUp(tap.x, tap.y);
+    for (const TapRelease& tap : tapsToRelease) target.PointerUp(tap.x, tap.y);
     tapsToRelease.clear();
+    StepWalk(target, false);
 
     for (ActiveDrag& drag : drags) {
         if (drag.start + drag.command.duration <= now) continue;  // its end, below, moves it to the target
@@ -135,10 +199,19 @@ void InputScriptPlayer::Advance(double now, IInputScriptTarget& target) {
         const InputCommand& c = due.command;
         switch (c.kind) {
             case InputCommand::Kind::Hold: target.SetMovementButton(c.side, due.phase == 0); break;
-            case InputCommand::Kind::Tap:
-                target.PointerDown(c.x, c.y);
-                tapsToRelease.push_back(c);
+            case InputCommand::Kind::Tap: Tap(c.x, c.y, target); break;
+            case InputCommand::Kind::Press:
+                if (const std::optional<ScriptPoint> point = target.ButtonPoint(c)) Tap(point->x, point->y, target);
                 break;
+            case InputCommand::Kind::TapObject:
+                if (const std::optional<ScriptPoint> point = target.ObjectPoint(c)) Tap(point->x, point->y, target);
+                break;
+            case InputCommand::Kind::WalkTo:
+                EndWalk(target);
+                walk = ActiveWalk{c, 0};
+                StepWalk(target, true);
+                break;
+            case InputCommand::Kind::Video: target.ChooseVideoOutcome(c.outcome); break;
             case InputCommand::Kind::Drag:
                 if (due.phase == 0) {
                     target.PointerDown(c.x, c.y);
@@ -153,7 +226,10 @@ void InputScriptPlayer::Advance(double now, IInputScriptTarget& target) {
             case InputCommand::Kind::FocusGained: target.FocusChanged(true); break;
             case InputCommand::Kind::Pause: target.PauseChanged(true); break;
             case InputCommand::Kind::Resume: target.PauseChanged(false); break;
-            case InputCommand::Kind::Quit: target.Quit(); break;
+            case InputCommand::Kind::Quit:
+                EndWalk(target);
+                target.Quit();
+                break;
         }
     }
 }

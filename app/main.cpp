@@ -2,6 +2,7 @@
 // picture.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/figure/figure_library.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "game/hero/player.h"
 #include "engine/io/read_file.h"
 #include "game/persistence/save_json.h"
 #include "game/persistence/saving_system.h"
@@ -23,6 +25,7 @@
 #include "game/startup/game_loader.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/gallery_scene.h"
+#include "scene/scene_dump.h"
 #include "scene/showcase_scene.h"
 #include "scene/transition_gallery.h"
 #include "scene/village_scene.h"
@@ -113,56 +116,63 @@ int Run(const Options& options) {
         });
     }
 
+    // The script plays the same way in every kind of run; its times count from the moment of play.
+    InputScriptPlayer player(script.commands);
+    Engine::Handle<Engine::Object> hero;
+    if (village.hero) hero = Engine::Handle<Engine::Object>(village.hero->GetObject());
+    ScriptSession session(scene, hero, &platform.VideoOutcomes());
+    const bool scripted = !options.input.empty();
+    std::function<bool()> playing = [&ready] { return ready; };
+    std::function<bool(double)> beforeFrame;
+    if (scripted) {
+        beforeFrame = [&](double secondsOfPlay) {
+            if (secondsOfPlay >= 0.0) player.Advance(secondsOfPlay, session);
+            return !session.QuitRequested();
+        };
+    }
+    auto finish = [&](int status) {
+        if (!options.dumpState.empty() && village.saving) WriteStateDump(options.dumpState, *village.saving);
+        if (!options.dumpScene.empty()) WriteSceneDump(options.dumpScene, scene);
+        if (status == 0 && session.Failed()) return ScriptSession::failedStatus;
+        return status;
+    };
+
     if (!options.screenshot.empty()) {
         App::ScreenshotOptions shot;
         shot.path = options.screenshot;
         shot.frames = options.frames ? static_cast<int>(*options.frames) : 1;
         shot.dataFolder = data.string();
         shot.frameSeconds = options.dt;
-        // A scripted screenshot: the script plays as in a headless run, and the picture is the
-        // frame where the frame count or the script's quit ends it.
-        InputScriptPlayer player(script.commands);
-        ScriptSession session(platform.GetInput(), scene);
-        if (!options.input.empty()) {
-            shot.playing = [&ready] { return ready; };
-            shot.beforeFrame = [&](double secondsOfPlay) {
-                if (secondsOfPlay >= 0.0) player.Advance(secondsOfPlay, session);
-                return !session.QuitRequested();
-            };
+        if (scripted) {
+            // Frames count from the moment of play, like the script; without --frames the script's
+            // quit ends the run.
+            shot.playing = playing;
+            shot.beforeFrame = beforeFrame;
+            shot.untilQuit = !options.frames;
         }
-        return App::RenderScreenshot(shot, scene);
+        return finish(App::RenderScreenshot(shot, scene));
     }
-    auto dumpState = [&] {
-        if (!options.dumpState.empty() && village.saving) WriteStateDump(options.dumpState, *village.saving);
-    };
     if (!options.headless) {
         App::WindowOptions window;
         window.dataFolder = data.string();
         if (options.frames) window.maxFrames = static_cast<int>(*options.frames);
         window.videoOutcomes = &platform.VideoOutcomes();
-        const int status = App::RunWindowed(window, scene);
-        dumpState();
-        return status;
+        window.playing = playing;
+        window.beforeFrame = beforeFrame;
+        return finish(App::RunWindowed(window, scene));
     }
 
     HeadlessOptions headless;
     headless.dt = options.dt;
     headless.frames = options.frames;
-    headless.playing = [&ready] { return ready; };
-    InputScriptPlayer player(script.commands);
-    ScriptSession session(platform.GetInput(), scene);
-    if (!options.input.empty()) {
-        headless.beforeFrame = [&](double secondsOfPlay) {
-            if (secondsOfPlay >= 0.0) player.Advance(secondsOfPlay, session);
-            return !session.QuitRequested();
-        };
-    }
+    headless.playing = playing;
+    headless.beforeFrame = beforeFrame;
     const HeadlessRun run = RunHeadless(scene, headless);
-    dumpState();
+    const int status = finish(0);
     Engine::Log::Info("Headless run ended after " + std::to_string(run.framesRun) + " frames of play, " +
                       std::to_string(scene.Time().time) + " s of game time" +
                       (run.quitBySignal ? " (quit requested)" : ""));
-    return 0;
+    return status;
 }
 
 }  // namespace

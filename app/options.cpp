@@ -31,10 +31,23 @@ std::string HelpText() {
            "  --sheets URL          fetch the sheet pages from this export service, e.g. the\n"
            "                        sheet server: http://127.0.0.1:8780\n"
            "  --dump-balance FILE   write what the sheet pages gave as JSON once the game is ready\n"
-           "  --input FILE          with --headless or --screenshot: play this input script;\n"
-           "                        its times count from the moment the game is ready\n"
+           "  --input FILE          play this input script (headless, in the window, or with\n"
+           "                        --screenshot); its times count from the moment the game is\n"
+           "                        ready. Commands, one a line:\n"
+           "                          at T hold left|right SECONDS   at T tap X Y\n"
+           "                          at T drag X1 Y1 X2 Y2 SECONDS  at T press NAME\n"
+           "                          at T tap-object NAME           at T walk-to NAME|X\n"
+           "                          at T video watch|close|unavailable\n"
+           "                          at T focus-lost|focus-gained|pause|resume|quit\n"
+           "                        NAME is an object's name or a unique tail of its path;\n"
+           "                        a press that finds no visible, interactable button is\n"
+           "                        reported with its line and the run exits with status 3\n"
            "  --dump-state FILE     write the save graph as JSON (the save inspector's form)\n"
            "                        when the run ends\n"
+           "  --dump-scene FILE     write every scene object (name, path, active, x, y, and\n"
+           "                        screen rectangle, visibility, interactability and text of\n"
+           "                        interface elements, state of buildings) as JSON when the\n"
+           "                        run ends\n"
            "  --gallery             the figure gallery instead of the village\n"
            "  --showcase            the engine's showcase scene instead of the village\n"
            "  --help                show this text\n"
@@ -106,6 +119,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.input)) break;
         } else if (argument == "--dump-state") {
             if (!value(o.dumpState)) break;
+        } else if (argument == "--dump-scene") {
+            if (!value(o.dumpScene)) break;
         } else if (argument == "--gallery") {
             o.gallery = true;
         } else if (argument == "--showcase") {
@@ -116,8 +131,5 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (parsed.error.empty() && o.gallery && o.showcase) parsed.error = "--gallery and --showcase exclude each other";
-    if (parsed.error.empty() && !o.input.empty() && !o.headless && o.screenshot.empty()) {
-        parsed.error = "--input needs --headless or --screenshot";
-    }
     return parsed;
 }

@@ -25,6 +25,8 @@ struct Options {
     // A headless run's input script, and where to write the save graph as JSON when the run ends.
     std::string input;
     std::string dumpState;
+    // Where to write every scene object as JSON when the run ends.
+    std::string dumpScene;
     bool gallery = false;
     bool showcase = false;
 };

@@ -28,6 +28,7 @@ for target in "$build"/fuzz/*; do
             for page in "$root"/data/sheets/*/*.csv; do
                 cp "$page" "$corpus/$(basename "$(dirname "$page")")_$(basename "$page")"
             done ;;
+        fuzz_input_*) cp "$root"/tests/app/fuzz/scripts/*.script "$corpus"/ ;;
         *) cp "$root"/tests/engine/nrbf/data/*.bin "$root"/tests/game/persistence/data/*.sav "$corpus"/ ;;
     esac
     echo "== $name: ${seconds}s"

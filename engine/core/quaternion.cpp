@@ -49,7 +49,7 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
+Vector3 Quaternion::Rotate(Vector3 v) const {
     // v' = q v q^-1, expanded.
     const float tx = 2.0f * (y * v.z - z * v.y);
     const float ty = 2.0f * (z * v.x - x * v.z);

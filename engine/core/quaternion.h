@@ -21,7 +21,15 @@ struct Quaternion {
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
 
     Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(Vector3 v) const;
+    // Most objects of a side view never turn: the identity is answered without the arithmetic,
+    // which gives the same vector.
+    Vector3 operator*(Vector3 v) const {
+        if (x == 0.0f && y == 0.0f && z == 0.0f) return v;
+        return Rotate(v);
+    }
+
+private:
+    Vector3 Rotate(Vector3 v) const;
 };
 
 }  // namespace Engine

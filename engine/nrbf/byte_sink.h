@@ -32,9 +32,12 @@ public:
     std::vector<std::uint8_t> bytes;
 
 private:
+    // Appends the value's bytes in one step (writers reserve the buffer, so this rarely grows it).
     template <typename T>
     void Raw(T v) {
-        for (std::size_t i = 0; i < sizeof(T); ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        std::uint8_t little[sizeof(T)];
+        for (std::size_t i = 0; i < sizeof(T); ++i) little[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        bytes.insert(bytes.end(), little, little + sizeof(T));
     }
 };
 

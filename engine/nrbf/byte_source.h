@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -68,6 +69,10 @@ private:
     }
 
     static std::string Utf8Sanitized(const std::uint8_t* data, std::size_t length) {
+        // Names and most texts are plain ASCII, which needs no decoding.
+        if (std::all_of(data, data + length, [](std::uint8_t byte) { return byte < 0x80; })) {
+            return std::string(reinterpret_cast<const char*>(data), length);
+        }
         std::string text;
         text.reserve(length);
         std::size_t i = 0;

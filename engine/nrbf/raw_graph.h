@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,15 +41,25 @@ struct RawNode {
     Form form = Form::Class;
     State state = State::Idle;
     long long offset = 0;
-    std::shared_ptr<const ClassLayout> layout;  // Class
-    std::vector<RawValue> values;               // Class: one per member; Array: elements, nulls run-length
+    const ClassLayout* layout = nullptr;  // Class; owned by the graph
+    std::span<const RawValue> values;     // Class: one per member; Array: elements, nulls run-length
+    std::size_t firstValue = 0;           // where `values` starts in RawGraph::values
     std::int32_t length = 0;                    // Array: declared length
     std::string text;                           // String
 };
 
+// Move-only: the nodes' views point into `values` and `layouts`.
 struct RawGraph {
+    RawGraph() = default;
+    RawGraph(RawGraph&&) = default;
+    RawGraph& operator=(RawGraph&&) = default;
+    RawGraph(const RawGraph&) = delete;
+    RawGraph& operator=(const RawGraph&) = delete;
+
     std::int32_t rootId = 0;
     std::vector<RawNode> nodes;
+    std::vector<RawValue> values;  // every node's values, one node after another
+    std::vector<std::unique_ptr<const ClassLayout>> layouts;
     std::unordered_map<std::int32_t, std::size_t> objects;  // referable records by object id
 };
 

@@ -30,7 +30,13 @@ bool IsPrimitiveCode(std::uint8_t code) { return code >= 1 && code <= 18 && code
 
 class RecordParser {
 public:
-    RecordParser(std::span<const std::uint8_t> bytes, int maxDepth) : in(bytes), maxDepth(maxDepth) {}
+    RecordParser(std::span<const std::uint8_t> bytes, int maxDepth)
+        : in(bytes), maxDepth(maxDepth), scratch(static_cast<std::size_t>(maxDepth) + 2) {
+        // A record takes a few bytes at the least; these stay well above what a file holds.
+        graph.nodes.reserve(bytes.size() / 24 + 16);
+        graph.values.reserve(bytes.size() / 4 + 16);
+        graph.objects.reserve(bytes.size() / 32 + 16);
+    }
 
     RawGraph Run() {
         if (in.U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
@@ -117,7 +123,9 @@ private:
             }
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: {
-                auto layout = std::make_shared<ClassLayout>();
+                auto owned = std::make_unique<ClassLayout>();
+                ClassLayout* layout = owned.get();
+                graph.layouts.push_back(std::move(owned));
                 const std::int32_t id = in.I32();
                 layout->typeName = in.Text();
                 layout->system = type == RecordType::SystemClassWithMembersAndTypes;
@@ -184,9 +192,9 @@ private:
 
     void UseLibrary(std::int32_t id) { usedLibraries.emplace(id, in.Position()); }
 
-    std::size_t ReadMembers(std::shared_ptr<const ClassLayout> layout, std::size_t at, int depth) {
-        std::vector<RawValue> values;
-        values.reserve(layout->specs.size());
+    std::size_t ReadMembers(const ClassLayout* layout, std::size_t at, int depth) {
+        std::vector<RawValue>& values = scratch[static_cast<std::size_t>(depth)];
+        values.clear();
         for (const MemberSpec& spec : layout->specs) {
             if (spec.binary == BinaryType::Primitive) {
                 values.push_back(ReadPrimitive(spec.primitive));
@@ -195,8 +203,8 @@ private:
             }
         }
         const std::size_t node = NewNode(RawNode::Form::Class, at);
-        graph.nodes[node].layout = std::move(layout);
-        graph.nodes[node].values = std::move(values);
+        graph.nodes[node].layout = layout;
+        Keep(graph.nodes[node], values);
         return node;
     }
 
@@ -211,7 +219,8 @@ private:
     }
 
     std::size_t ReadElements(std::int32_t length, std::size_t at, int depth) {
-        std::vector<RawValue> elements;
+        std::vector<RawValue>& elements = scratch[static_cast<std::size_t>(depth)];
+        elements.clear();
         std::int64_t filled = 0;
         while (filled < length) {
             RawValue element = ReadSlot(depth, true);
@@ -221,7 +230,7 @@ private:
             elements.push_back(element);
         }
         const std::size_t node = NewNode(RawNode::Form::Array, at);
-        graph.nodes[node].values = std::move(elements);
+        Keep(graph.nodes[node], elements);
         graph.nodes[node].length = length;
         return node;
     }
@@ -275,7 +284,17 @@ private:
         }
     }
 
+    void Keep(RawNode& node, const std::vector<RawValue>& values) {
+        node.firstValue = graph.values.size();
+        graph.values.insert(graph.values.end(), values.begin(), values.end());
+        node.values = std::span<const RawValue>(graph.values.data() + node.firstValue, values.size());
+    }
+
     void Finish() {
+        // The values may have moved as they grew; point every node at where its values are now.
+        for (RawNode& node : graph.nodes) {
+            node.values = std::span<const RawValue>(graph.values.data() + node.firstValue, node.values.size());
+        }
         for (const auto& [id, at] : usedLibraries) {
             if (!libraries.contains(id)) {
                 throw ReadFailure{"class refers to unknown library " + std::to_string(id), static_cast<long long>(at)};
@@ -289,7 +308,10 @@ private:
     RawGraph graph;
     std::unordered_set<std::int32_t> libraries;
     std::unordered_map<std::int32_t, std::size_t> usedLibraries;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts;
+    std::unordered_map<std::int32_t, const ClassLayout*> layouts;
+    // One buffer per nesting depth gathers a record's values while records written in place
+    // inside it gather theirs; then the values go to the graph in one piece.
+    std::vector<std::vector<RawValue>> scratch;
 };
 
 }  // namespace

@@ -237,25 +237,17 @@ void Scene::PropagateActive(Object& object) {
 
 void Scene::RunStarts() {
     if (startPending.empty()) return;
-    std::vector<Component*> pending = std::move(startPending);
-    startPending.clear();
-    std::vector<Component*> waiting;
-    for (Component* component : pending) {
-        if (component->destroyPending || component->started) {
-            component->startQueued = false;
-            continue;
-        }
-        if (!component->enableNotified) {
-            waiting.push_back(component);
-            continue;
-        }
-        component->started = true;
+    // Swapped with a kept buffer, so a frame allocates nothing. A component that stopped running
+    // before its first frame leaves the queue; Refresh queues it again when it runs again.
+    startBatch.swap(startPending);
+    for (Component* component : startBatch) {
         component->startQueued = false;
+        if (component->destroyPending || component->started || !component->enableNotified) continue;
+        component->started = true;
         component->Start();
     }
     // Components that became running during these Start calls were appended to startPending.
-    waiting.insert(waiting.end(), startPending.begin(), startPending.end());
-    startPending = std::move(waiting);
+    startBatch.clear();
 }
 
 void Scene::CollectSubtree(Object& object, std::vector<Object*>& out) {

@@ -147,6 +147,7 @@ private:
     std::vector<Component*> updateList;             // creation order, only types that override Update
     std::vector<Component*> lateUpdateList;
     std::vector<Component*> startPending;
+    std::vector<Component*> startBatch;  // the ones RunStarts is calling
     std::vector<Component*> batchPending;
     std::vector<Handle<Object>> destroyQueue;
     std::vector<Handle<Component>> componentDestroyQueue;

@@ -1,11 +1,18 @@
 #include "game/persistence/save_graph.h"
 
-#include "engine/nrbf/reader.h"
-#include "engine/nrbf/writer.h"
 
 using Engine::Nrbf::Dictionary;
 using Engine::Nrbf::Error;
 using Engine::Nrbf::Value;
+
+std::string NotADictionaryRoot(const Value& root) {
+    if (root.IsNull()) return std::string(NullRootError);
+    return "the root is a " + std::string(Engine::Nrbf::KindName(root.GetKind())) + ", not a dictionary";
+}
+
+std::string NotADictionaryEntity(const Value& entity) {
+    return "the entity holds a " + std::string(Engine::Nrbf::KindName(entity.GetKind())) + ", not a dictionary";
+}
 
 const SavedComponent* SavedEntity::Find(std::string_view key) const {
     for (const SavedComponent& component : components) {
@@ -43,14 +50,9 @@ SavedEntity& SaveGraph::Set(std::string identifier) {
     return entities.back();
 }
 
-SaveResult<SaveGraph> ReadSaveGraph(std::span<const std::uint8_t> bytes) {
-    auto read = Engine::Nrbf::Reader::Read(bytes);
-    if (!read) return read.GetError();
-    const Dictionary* root = read->AsDictionary();
-    if (!root) {
-        if (read->IsNull()) return Error{std::string(NullRootError)};
-        return Error{"the root is a " + std::string(Engine::Nrbf::KindName(read->GetKind())) + ", not a dictionary"};
-    }
+SaveResult<SaveGraph> SaveGraphFromValue(const Value& value) {
+    const Dictionary* root = value.AsDictionary();
+    if (!root) return Error{NotADictionaryRoot(value)};
     SaveGraph graph;
     graph.entities.reserve(root->entries.size());
     for (const Dictionary::Entry& entry : root->entries) {
@@ -58,8 +60,7 @@ SaveResult<SaveGraph> ReadSaveGraph(std::span<const std::uint8_t> bytes) {
         const Dictionary* components = entry.value.AsDictionary();
         if (!components) {
             entity.isDictionary = false;
-            entity.error = "the entity holds a " + std::string(Engine::Nrbf::KindName(entry.value.GetKind())) +
-                           ", not a dictionary";
+            entity.error = NotADictionaryEntity(entry.value);
         } else {
             for (const Dictionary::Entry& component : components->entries) {
                 auto state = SaveStateFromValue(component.value);
@@ -75,7 +76,7 @@ SaveResult<SaveGraph> ReadSaveGraph(std::span<const std::uint8_t> bytes) {
     return graph;
 }
 
-SaveResult<std::vector<std::uint8_t>> WriteSaveGraph(const SaveGraph& graph) {
+SaveResult<Value> SaveGraphToValue(const SaveGraph& graph) {
     Dictionary root;
     for (const SavedEntity& entity : graph.entities) {
         Dictionary components;
@@ -85,5 +86,5 @@ SaveResult<std::vector<std::uint8_t>> WriteSaveGraph(const SaveGraph& graph) {
         }
         root.Set(entity.identifier, std::move(components));
     }
-    return Engine::Nrbf::Writer(std::string(SaveLibraryName)).Write(root);
+    return Value(std::move(root));
 }

@@ -51,5 +51,18 @@ inline constexpr std::string_view NullRootError = "the root is null";
 // entity or component are reported on it instead.
 SaveResult<SaveGraph> ReadSaveGraph(std::span<const std::uint8_t> bytes);
 
-// The bytes of a save file holding `graph`, as the platform's formatter would write them.
+// The graph a file's root value describes, with the same outcome as ReadSaveGraph for the file
+// (which reads records in place and builds no values for them).
+SaveResult<SaveGraph> SaveGraphFromValue(const Engine::Nrbf::Value& root);
+// Why a root value or an entity's value is not the dictionary it should be.
+std::string NotADictionaryRoot(const Engine::Nrbf::Value& root);
+std::string NotADictionaryEntity(const Engine::Nrbf::Value& entity);
+
+// The bytes of a save file holding `graph`, as the platform's formatter would write them. Fails for
+// a component without a state.
 SaveResult<std::vector<std::uint8_t>> WriteSaveGraph(const SaveGraph& graph);
+
+// The graph as the tree of values the file describes (what Engine::Nrbf::Writer takes). The
+// writer above gives the same bytes without building it; this form serves graphs that repeat an
+// identifier or key, and checks of the writer against the general codec.
+SaveResult<Engine::Nrbf::Value> SaveGraphToValue(const SaveGraph& graph);

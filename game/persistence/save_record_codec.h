@@ -128,9 +128,15 @@ bool Detail::ReadFields(const Engine::Nrbf::Value& value, Record& record, std::s
         return false;
     }
     bool ok = true;
+    // Members come in schema order in every file the game writes: while they do, each field is the
+    // member at its own index (no earlier member can bear its name); after a break, it is searched.
+    std::size_t index = 0;
+    bool inOrder = true;
     ForEachField<Record>([&](const auto& field) {
         if (!ok) return;
-        const Engine::Nrbf::Value* member = source->Find(field.name);
+        const std::size_t at = index++;
+        inOrder = inOrder && at < source->members.size() && source->members[at].name == field.name;
+        const Engine::Nrbf::Value* member = inOrder ? &source->members[at].value : source->Find(field.name);
         if (!member) {
             error = "." + std::string(field.name) + ": missing";
             ok = false;

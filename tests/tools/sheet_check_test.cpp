@@ -90,6 +90,26 @@ TEST(SheetCheck, ABrokenCopyNamesEachPageRowAndColumnInPageOrder) {
     EXPECT_TRUE(parsed["problems"][2]["row"].is_null());
 }
 
+TEST(SheetCheck, ThePagesOfARussianSystemLanguageAreCheckedToo) {
+    BrokenCopy copy;
+    const std::filesystem::path page = copy.sheets / "vastholm-economy-ru/1.csv";
+    std::ifstream in(page, std::ios::binary);
+    std::string header, castle;
+    std::getline(in, header);
+    std::getline(in, castle);
+    in.close();
+    ReplaceRow(page, 1, castle.substr(0, castle.find(',')) + ",0h 0x 20s" + castle.substr(castle.find(',', castle.find(',') + 1)));
+
+    const SheetCheckReport report = Check(copy.sheets.string());
+    ASSERT_EQ(report.problems.size(), 1u) << Tools::FormatReport(report);
+    EXPECT_EQ(report.problems[0].page, "vastholm-economy-ru/1.csv");
+    EXPECT_EQ(report.problems[0].parser, "Parser_BuildingDurations");
+    EXPECT_EQ(report.problems[0].language, "ru");
+    EXPECT_EQ(report.problems[0].row, 1);
+    EXPECT_EQ(report.problems[0].column, 1);
+    EXPECT_EQ(report.problems[0].expected, "a time such as 1h 30m 0s");
+}
+
 TEST(SheetCheck, TheSheetServerGivesTheSameBalanceAsTheFolder) {
     Tools::SheetServer server("data/sheets");
     const int port = server.Bind("127.0.0.1", 0);
@@ -109,9 +129,10 @@ TEST(SheetCheck, TheSheetServerGivesTheSameBalanceAsTheFolder) {
     for (const auto& [parser, page] : served.balance["pages"].items()) EXPECT_EQ(page["from"], "download") << parser;
 }
 
-TEST(SheetCheck, APageTheServerDoesNotHaveIsMissing) {
+TEST(SheetCheck, APageTheServerDoesNotHaveIsMissingAndABrokenCellIsNamed) {
     BrokenCopy copy;
     std::filesystem::remove(copy.sheets / "vastholm-battle/1.csv");
+    ReplaceRow(copy.sheets / "vastholm-battle/0.csv", 2, ",2,1,3,0,0,0,0.7,0.8,60,40,ten,0");
     Tools::SheetServer server(copy.sheets);
     const int port = server.Bind("127.0.0.1", 0);
     ASSERT_GT(port, 0);
@@ -122,9 +143,13 @@ TEST(SheetCheck, APageTheServerDoesNotHaveIsMissing) {
     const SheetCheckReport report = CheckSheets(options);
     server.Stop();
     serving.join();
-    ASSERT_EQ(report.problems.size(), 1u) << Tools::FormatReport(report);
-    EXPECT_EQ(report.problems[0].page, "vastholm-battle/1.csv");
-    EXPECT_EQ(report.problems[0].row, -1);
+    ASSERT_EQ(report.problems.size(), 2u) << Tools::FormatReport(report);
+    EXPECT_EQ(report.problems[0].page, "vastholm-battle/0.csv");
+    EXPECT_EQ(report.problems[0].row, 2);
+    EXPECT_EQ(report.problems[0].column, 11);
+    EXPECT_EQ(report.problems[0].found, "\"ten\"");
+    EXPECT_EQ(report.problems[1].page, "vastholm-battle/1.csv");
+    EXPECT_EQ(report.problems[1].row, -1);
 }
 
 TEST(SheetCheck, TheCommandLineIsExplainedAndWrongUseRefused) {

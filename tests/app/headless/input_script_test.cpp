@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ public:
     }
     void SetMovementButton(const std::string& side, bool pressed) override {
         Note(side + (pressed ? " down" : " up"));
+        held = pressed ? (side == "left" ? -1 : 1) : 0;
     }
     void PointerDown(float x, float y) override { Note("down " + Pos(x, y)); }
     void PointerMove(float x, float y) override { Note("move " + Pos(x, y)); }
@@ -26,6 +29,32 @@ public:
     void FocusChanged(bool focused) override { Note(focused ? "focus" : "blur"); }
     void PauseChanged(bool paused) override { Note(paused ? "pause" : "resume"); }
     void Quit() override { Note("quit"); }
+    // Named buttons and objects stand at fixed points; "Hidden" cannot be pressed.
+    std::optional<ScriptPoint> ButtonPoint(const InputCommand& c) override {
+        if (c.name == "Hidden") {
+            Note("cannot press " + c.name);
+            return std::nullopt;
+        }
+        return ScriptPoint{100, 50};
+    }
+    std::optional<ScriptPoint> ObjectPoint(const InputCommand& c) override {
+        Note("find " + c.name);
+        return ScriptPoint{300, 200};
+    }
+    // A walker that moves 1 a frame along x while a movement button is held.
+    float walkerX = 0;
+    int held = 0;
+    int WalkDirection(const InputCommand& c, bool first) override {
+        if (c.name == "Nowhere") {
+            Note("walk asked");
+            return 0;
+        }
+        if (!first) walkerX += static_cast<float>(held);
+        const float target = c.name.empty() ? c.x : 5.0f;
+        if (std::abs(target - walkerX) <= 0.2f) return 0;
+        return target < walkerX ? -1 : 1;
+    }
+    void ChooseVideoOutcome(const std::string& outcome) override { Note("video " + outcome); }
     static std::string Pos(float x, float y) {
         return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
     }
@@ -74,6 +103,12 @@ TEST(InputScript, LinesThatCannotBeReadAreNamed) {
         {"at 1 drag 1 2 3 4", "line 1: expected 'drag X1 Y1 X2 Y2 SECONDS'"},
         {"at 1 jump", "line 1: unknown command 'jump'"},
         {"at 1 quit now", "line 1: expected 'quit'"},
+        {"at 1 press", "line 1: expected 'press NAME'"},
+        {"at 1 tap-object   ", "line 1: expected 'tap-object NAME'"},
+        {"at 1 walk-to", "line 1: expected 'walk-to NAME|X'"},
+        {"at 1 video", "line 1: expected 'video watch|close|unavailable'"},
+        {"at 1 video skip", "line 1: expected 'video watch|close|unavailable'"},
+        {"at 1 video watch twice", "line 1: expected 'video watch|close|unavailable'"},
     };
     for (const auto& [script, error] : cases) {
         const ParsedInputScript parsed = ParseInputScript(script);
@@ -85,6 +120,59 @@ TEST(InputScript, LinesThatCannotBeReadAreNamed) {
 TEST(InputScript, CommandsAreOrderedByTimeWhateverTheirLineOrder) {
     const auto calls = Play("at 2 quit\nat 1 pause\nat 1.5 resume\n", 0.5, 2.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"1.00 pause", "1.50 resume", "2.00 quit"}));
+}
+
+TEST(InputScript, NamesAreTheRestOfTheLineAndAWalkTakesANameOrAnX) {
+    const ParsedInputScript parsed = ParseInputScript(
+        "at 1 press   Look around button \r\n"
+        "at 2 tap-object Street/Castle\n"
+        "at 3 walk-to Settler school\n"
+        "at 4 walk-to -12.5\n"
+        "at 5 video unavailable\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 5u);
+    EXPECT_EQ(parsed.commands[0].kind, InputCommand::Kind::Press);
+    EXPECT_EQ(parsed.commands[0].name, "Look around button");
+    EXPECT_EQ(parsed.commands[1].kind, InputCommand::Kind::TapObject);
+    EXPECT_EQ(parsed.commands[1].name, "Street/Castle");
+    EXPECT_EQ(parsed.commands[2].kind, InputCommand::Kind::WalkTo);
+    EXPECT_EQ(parsed.commands[2].name, "Settler school");
+    EXPECT_EQ(parsed.commands[3].name, "");
+    EXPECT_FLOAT_EQ(parsed.commands[3].x, -12.5f);
+    EXPECT_EQ(parsed.commands[4].kind, InputCommand::Kind::Video);
+    EXPECT_EQ(parsed.commands[4].outcome, "unavailable");
+    EXPECT_EQ(parsed.commands[4].line, 5);
+}
+
+TEST(InputScript, PressesAndObjectTapsTouchTheirPointForOneFrameAndAFailedOneTouchesNothing) {
+    const auto calls = Play(
+        "at 1 press Build button\n"
+        "at 2 press Hidden\n"
+        "at 3 tap-object Castle\n"
+        "at 4 video close\n",
+        0.5, 4.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1.00 down 100,50", "1.50 up 100,50", "2.00 cannot press Hidden",
+                                               "3.00 find Castle", "3.00 down 300,200", "3.50 up 300,200",
+                                               "4.00 video close"}));
+}
+
+TEST(InputScript, AWalkHoldsTheButtonTowardsItsTargetUntilItArrives) {
+    const auto calls = Play(
+        "at 1 walk-to Castle\n"
+        "at 10 walk-to 2\n",
+        1.0, 14.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1.00 right down", "6.00 right up", "10.00 left down",
+                                               "13.00 left up"}));
+}
+
+TEST(InputScript, AWalkThatCannotStartEndsAtOnce) {
+    const auto calls = Play("at 1 walk-to Nowhere\n", 1.0, 4.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1.00 walk asked"}));
+}
+
+TEST(InputScript, QuitEndsARunningWalk) {
+    const auto calls = Play("at 1 walk-to 100\nat 3 quit\n", 1.0, 3.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1.00 right down", "3.00 right up", "3.00 quit"}));
 }
 
 }  // namespace

@@ -93,6 +93,16 @@ TEST_F(BuildingDurations, TheHouseKeyNamesNoBuildingHereAndABrokenTimeCountsZero
     EXPECT_TRUE(page.log.Contains("Can't parse int on the Parser_BuildingDurations, wrong text : "));
 }
 
+TEST_F(BuildingDurations, ATimeWithoutItsHoursIsSkippedAndListed) {
+    ASSERT_TRUE(page.Feed("key,1,2\nbuild_castle,0 0m 20s,0h 3m 0s\n"));
+    EXPECT_EQ(Durations("build_castle"), (std::vector<float>{0.0f, 180.0f})) << "skipped as the page is read";
+    ASSERT_EQ(page.parser->Problems().size(), 1u);
+    EXPECT_EQ(page.parser->Problems()[0].row, 1);
+    EXPECT_EQ(page.parser->Problems()[0].column, 1);
+    EXPECT_EQ(page.parser->Problems()[0].found, "\"0 0m 20s\"");
+    EXPECT_TRUE(page.log.Contains("Duration without hours on the Parser_BuildingDurations, row 1, column 1: 0 0m 20s"));
+}
+
 struct CastleUnlockLevels : ::testing::Test {
     EconomyPage<Parser_CastleUnlockLevels> page{"Parser_CastleUnlockLevels"};
     void SetUp() override { page.parser->allBuildings = page.Buildings(); }

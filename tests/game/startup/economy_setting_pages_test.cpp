@@ -83,7 +83,7 @@ TEST(StorageCapacity, EachBlockAfterTheHeaderIsAStorageLevelFromZero) {
     ASSERT_TRUE(page.Feed("level,resource,limit\n"
                           "0,gold,300\n,wood,200\n,rocks,100\n"
                           "1,gold,800\n,wood,600\n,rocks,300\n"
-                          "2,gold,2000\n,wood,1500\n,rocks,-800\n"));
+                          "2,gold,2000\n,wood,1500\n,rocks,-800\n\n\n\n\n"));
     EXPECT_EQ(page.settings.storage.limits, (Costs{{300, 200, 100, 0}, {800, 600, 300, 0}, {2000, 1500, 0, 0}}));
     EXPECT_TRUE(page.log.Contains("Negative value refused on the Parser_StorageCapacity, row 9, column 2"));
 }
