@@ -8,13 +8,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/common/unit_role.h"
 #include "game/units/role_figure_files.h"
 #include "game/units/spine_motor.h"
 #include "game/units/unit_skin.h"
 #include "game/units/unit_skin_controller.h"
 #include "game/units/warriors_skin_name_holder.h"
+#include "scene/figure_shadow.h"
 #include "scene/gallery_show.h"
+#include "scene/village_parts.h"
 
 namespace {
 
@@ -22,21 +25,13 @@ constexpr float spacing = 2.2f;
 constexpr float unitsRowY = 4.2f;
 constexpr float enemiesRowY = -4.5f;
 constexpr float cameraSize = 7.0f;
-constexpr float shadowFlatten = 0.18f;
-constexpr Engine::Color shadowTint{0.0f, 0.0f, 0.0f, 0.35f};
+// Captions hang below the feet, in world-label units (a hundredth of a world unit).
+constexpr float captionDrop = -0.55f;
+constexpr Engine::Vector2 captionSize{216.0f, 90.0f};
+constexpr float captionFontSize = 26.0f;
 const char* const unitsLayer = "Units";
-const char* const shadowsLayer = "Shadows";
 
 constexpr std::array<const char*, 4> enemyFigures = {"enemy_melee", "enemy_shooter", "enemy_magic", "enemy_boss"};
-
-Engine::Figure& AddShadow(Engine::Scene& scene, Engine::Object& owner, std::shared_ptr<const Engine::FigureData> data) {
-    Engine::Object& shadowObject = scene.CreateObject("Shadow", &owner);
-    shadowObject.GetTransform().SetLocalScale({1.0f, shadowFlatten, 1.0f});
-    auto& shadow = shadowObject.AddComponent<Engine::Figure>(std::move(data));
-    shadow.SetTint(shadowTint);
-    shadow.SetSortingLayerName(shadowsLayer);
-    return shadow;
-}
 
 // One role figure with its shadow, under `unit`.
 UnitSkin& AddRoleFigure(Engine::Scene& scene, Engine::Object& unit, const char* file, Engine::FigureLibrary& figures) {
@@ -45,8 +40,20 @@ UnitSkin& AddRoleFigure(Engine::Scene& scene, Engine::Object& unit, const char* 
     body.SetSortingLayerName(unitsLayer);
     auto& skin = roleObject.AddComponent<UnitSkin>();
     skin.bodyAnimator = body;
-    skin.shadowAnimator = AddShadow(scene, roleObject, figures.Get(file));
+    skin.shadowAnimator = AddFigureShadow(scene, roleObject, figures.Get(file));
     return skin;
+}
+
+// A two-line caption under a figure standing at `x` on a row at `rowY`: its name, then what it plays.
+GalleryShow::Caption AddCaption(Engine::Scene& scene, Engine::Object& parent, float x, float rowY, std::string title) {
+    Engine::Object& anchor = scene.CreateObject("Caption " + title, &parent);
+    anchor.GetTransform().SetPosition({x, rowY, 0.0f});
+    Engine::Object& label = WorldLabel(scene, anchor, "Caption", captionDrop, captionSize);
+    auto& text = label.AddComponent<Engine::Text>(title, captionFontSize);
+    text.color = Engine::Color::Hex(0xE8E2D0);
+    text.align = Engine::TextAlign::Center;
+    text.raycastTarget = false;
+    return {Engine::Handle<Engine::Text>(text), std::move(title)};
 }
 
 // Shows one role: a whole unit with its nine figures, switched to that role once created.
@@ -85,8 +92,10 @@ void BuildGalleryScene(Engine::Scene& scene, const std::string& figuresFolder) {
         heroBody.SetSortingLayerName(unitsLayer);
         auto& motor = heroObject.AddComponent<SpineMotor>();
         motor.bodyAnimation = heroBody;
-        motor.shadowAnimation = AddShadow(s, heroObject, figures.Get("hero"));
+        motor.shadowAnimation = AddFigureShadow(s, heroObject, figures.Get("hero"));
         show.hero = motor;
+        Engine::Object& captions = s.CreateObject("Captions");
+        show.heroCaption = AddCaption(s, captions, left, unitsRowY, "hero");
 
         int index = 0;
         for (const auto& [shownRole, file] : roleFigureFiles) {
@@ -96,6 +105,7 @@ void BuildGalleryScene(Engine::Scene& scene, const std::string& figuresFolder) {
             for (const auto& [role, roleFile] : roleFigureFiles) controller.AssignSkin(role, AddRoleFigure(s, unit, roleFile, figures));
             unit.AddComponent<GalleryUnit>(shownRole, index);
             show.units.emplace_back(controller);
+            show.unitCaptions.push_back(AddCaption(s, captions, unit.GetTransform().Position().x, unitsRowY, file));
             if (shownRole == UnitRole::Knight) show.knight = controller.knight;
             if (shownRole == UnitRole::Archer) show.archer = controller.archer;
             ++index;
@@ -111,6 +121,8 @@ void BuildGalleryScene(Engine::Scene& scene, const std::string& figuresFolder) {
             skin.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
             skin.Setup();
             show.figures.emplace_back(skin);
+            // The row is turned to face left, so a figure at local x stands at world -x.
+            show.figureCaptions.push_back(AddCaption(s, captions, -x, enemiesRowY, file));
             x += spacing;
         }
     });

@@ -17,6 +17,14 @@ void Play(UnitSkin& skin, const std::string& name) {
     skin.SetAnimation(chosen, chosen != "death");
 }
 
+void Show(const GalleryShow::Caption& caption, const std::string& playing) {
+    if (Engine::Text* text = caption.text.Get()) text->text = caption.title + "\n" + playing;
+}
+
+const GalleryShow::Caption* CaptionAt(const std::vector<GalleryShow::Caption>& captions, std::size_t index) {
+    return index < captions.size() ? &captions[index] : nullptr;
+}
+
 }  // namespace
 
 void GalleryShow::Start() { PlayStep(); }
@@ -31,17 +39,25 @@ void GalleryShow::Update() {
 
 void GalleryShow::PlayStep() {
     const std::string name = animations[step % animations.size()];
-    for (const auto& unit : units) {
-        if (UnitSkinController* controller = unit.Get()) {
-            if (UnitSkin* skin = controller->GetCurrentUnitSkin()) Play(*skin, name);
-        }
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        UnitSkinController* controller = units[i].Get();
+        UnitSkin* skin = controller ? controller->GetCurrentUnitSkin() : nullptr;
+        if (!skin) continue;
+        Play(*skin, name);
+        if (const Caption* caption = CaptionAt(unitCaptions, i)) Show(*caption, skin->CurrentAnimationName());
     }
-    for (const auto& figure : figures) {
-        if (UnitSkin* skin = figure.Get()) Play(*skin, name);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        UnitSkin* skin = figures[i].Get();
+        if (!skin) continue;
+        Play(*skin, name);
+        if (const Caption* caption = CaptionAt(figureCaptions, i)) Show(*caption, skin->CurrentAnimationName());
     }
     if (SpineMotor* motor = hero.Get()) {
-        motor->SetAnimation(heroBase[step % heroBase.size()]);
-        motor->SetSecondaryAnimation(gestures[step % gestures.size()]);
+        const std::string base = heroBase[step % heroBase.size()];
+        const std::string gesture = gestures[step % gestures.size()];
+        motor->SetAnimation(base);
+        motor->SetSecondaryAnimation(gesture);
+        Show(heroCaption, base + " + " + gesture);
     }
     // Each full round of animations shows the other look.
     const bool bought = (step / animations.size()) % 2 == 1;

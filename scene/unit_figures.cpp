@@ -7,6 +7,7 @@
 #include "game/units/unit.h"
 #include "game/units/unit_skin.h"
 #include "game/units/unit_skin_controller.h"
+#include "scene/figure_shadow.h"
 
 UnitSkinController& AddUnitFigures(Engine::Scene& scene, Engine::Object& unit, Engine::FigureLibrary& figures) {
     Engine::Object& skins = scene.CreateObject("Skins", &unit);
@@ -15,8 +16,7 @@ UnitSkinController& AddUnitFigures(Engine::Scene& scene, Engine::Object& unit, E
         Engine::Object& figureObject = scene.CreateObject(file, &skins);
         figureObject.AddComponent<Engine::Figure>(figures.Get(file)).SetSortingLayerName(Unit::layerUnits);
         auto& skin = figureObject.AddComponent<UnitSkin>();
-        Engine::Object& shadow = scene.CreateObject("Shadow", &figureObject);
-        skin.shadowAnimator = shadow.AddComponent<Engine::Figure>(figures.Get(file));
+        skin.shadowAnimator = AddFigureShadow(scene, figureObject, figures.Get(file));
         controller.AssignSkin(role, skin);
     }
     return controller;

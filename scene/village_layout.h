@@ -13,7 +13,7 @@ namespace VillageLayout {
 
 // Drawing order of the world, back to front.
 inline constexpr std::array sortingLayers = {
-    "Background", "Default", "Buildings", "Units", "Units_following", "Units_in_building", "Foreground"};
+    "Background", "Default", "Buildings", "Shadows", "Units", "Units_following", "Units_in_building", "Foreground"};
 inline constexpr const char* heroLayer = "Player";
 inline constexpr const char* unitsLayer = "Units";
 inline constexpr const char* buildingsLayer = "Buildings";

@@ -24,6 +24,7 @@
 #include "game/persistence/saveable_entity.h"
 #include "game/ui/player_ui_presentor.h"
 #include "game/units/spine_motor.h"
+#include "scene/figure_shadow.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
 
@@ -99,6 +100,7 @@ void BuildHero(Scene& scene, VillageStreet& street, FigureLibrary& figures) {
 
     auto& motor = heroObject.AddComponent<SpineMotor>();
     motor.bodyAnimation = Handle<Figure>(figure);
+    motor.shadowAnimation = Handle<Figure>(AddFigureShadow(scene, heroObject, figures.Get("hero")));
 
     Object& label = WorldLabel(scene, heroObject, "Hero panel", Layout::heroLabelHeight, {500.0f, 50.0f});
     auto& panel = heroObject.AddComponent<PlayerUIPresentor>();

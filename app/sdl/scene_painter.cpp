@@ -25,9 +25,15 @@ void Tint(SDL_Texture* texture, Engine::Color color) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
-void Outline(SDL_Renderer* renderer, const SDL_FRect& rect) {
-    SDL_SetRenderDrawColor(renderer, 255, 224, 64, 230);
-    for (float inset = 0.0f; inset < 3.0f; inset += 1.0f) {
+// A chosen picture gets a thick gold frame; one within reach a thin light one.
+void Outline(SDL_Renderer* renderer, const SDL_FRect& rect, Engine::Material material) {
+    const bool selected = material == Engine::Material::Outlined;
+    if (selected) {
+        SDL_SetRenderDrawColor(renderer, 255, 224, 64, 230);
+    } else {
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 200);
+    }
+    for (float inset = 0.0f; inset < (selected ? 3.0f : 1.5f); inset += 1.0f) {
         const SDL_FRect ring{rect.x - 3.0f + inset, rect.y - 3.0f + inset, rect.w + 6.0f - 2 * inset, rect.h + 6.0f - 2 * inset};
         SDL_RenderDrawRectF(renderer, &ring);
     }
@@ -71,11 +77,11 @@ void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera
     for (Engine::Renderer* renderer_ : Engine::BuildDrawList(scene, layers)) {
         const Engine::Rect bounds = renderer_->WorldBounds();
         if (!view.Overlaps(bounds)) continue;
-        if (const auto* figure = dynamic_cast<const Engine::Figure*>(renderer_)) {
-            PaintFigure(renderer, *figure, camera, outputHeight);
+        if (const auto* figure = renderer_->As<Engine::Figure>()) {
+            PaintFigure(renderer, textures, *figure, camera, outputHeight);
             continue;
         }
-        const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(renderer_);
+        const auto* sprite = renderer_->As<Engine::SpriteRenderer>();
         if (!sprite) continue;
         const Engine::Vector2 lowerLeft = camera.WorldToScreen({bounds.x, bounds.y, 0.0f});
         const float scale = 1.0f / camera.WorldUnitsPerPixel();
@@ -90,7 +96,7 @@ void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer, &rect);
         }
-        if (sprite->GetMaterial() == Engine::Material::Outlined) Outline(renderer, rect);
+        if (sprite->GetMaterial() != Engine::Material::Plain) Outline(renderer, rect, sprite->GetMaterial());
     }
 }
 
@@ -104,8 +110,8 @@ void ScenePainter::PaintUi(Engine::Scene& scene, const Engine::Camera& camera) {
                                     static_cast<int>(clip.h)};
             SDL_RenderSetClipRect(renderer, &clipRect);
         }
-        if (dynamic_cast<const Engine::Image*>(item.graphic)) PaintImage(item, rect);
-        if (dynamic_cast<const Engine::Text*>(item.graphic)) PaintText(item, rect);
+        if (item.graphic->As<Engine::Image>()) PaintImage(item, rect);
+        if (item.graphic->As<Engine::Text>()) PaintText(item, rect);
         if (item.clipped) SDL_RenderSetClipRect(renderer, nullptr);
     }
 }
@@ -148,7 +154,10 @@ void ScenePainter::PaintImage(const Engine::UiDrawItem& item, const SDL_FRect& r
 void ScenePainter::PaintText(const Engine::UiDrawItem& item, const SDL_FRect& rect) {
     const auto& text = static_cast<const Engine::Text&>(*item.graphic);
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * item.pixelsPerUnit));
-    SDL_Texture* texture = textures.Text(text.font, pixelSize, text.text, static_cast<int>(rect.w));
+    const int wrapAlign = text.align == Engine::TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                          : text.align == Engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_LEFT;
+    SDL_Texture* texture = textures.Text(text.font, pixelSize, text.text, static_cast<int>(rect.w), wrapAlign);
     if (!texture) return;
     int w = 0;
     int h = 0;

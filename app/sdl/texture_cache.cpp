@@ -53,15 +53,17 @@ TTF_Font* TextureCache::Font(const std::string& name, int pixelSize) {
     return font;
 }
 
-SDL_Texture* TextureCache::Text(const std::string& font, int pixelSize, const std::string& text, int wrapWidth) {
+SDL_Texture* TextureCache::Text(const std::string& font, int pixelSize, const std::string& text, int wrapWidth,
+                               int wrapAlign) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    auto key = std::make_tuple(font, pixelSize, text, wrapWidth);
+    auto key = std::make_tuple(font, pixelSize, text, wrapWidth, wrapAlign);
     if (const auto it = texts.find(key); it != texts.end()) {
         it->second.lastUsed = frame;
         return it->second.texture.get();
     }
     TTF_Font* face = Font(font, pixelSize);
     if (!face) return nullptr;
+    TTF_SetFontWrappedAlign(face, wrapAlign);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(0, wrapWidth)));
     if (!surface) return nullptr;

@@ -27,9 +27,9 @@ public:
 
     // nullptr (logged once per name) when the picture is missing.
     SDL_Texture* Picture(const std::string& name);
-    // A white text texture (tint it when drawing) wrapped at `wrapWidth` pixels; nullptr for empty
-    // text or a missing font.
-    SDL_Texture* Text(const std::string& font, int pixelSize, const std::string& text, int wrapWidth);
+    // A white text texture (tint it when drawing) wrapped at `wrapWidth` pixels, its lines placed
+    // by `wrapAlign` (a TTF_WRAPPED_ALIGN_ value); nullptr for empty text or a missing font.
+    SDL_Texture* Text(const std::string& font, int pixelSize, const std::string& text, int wrapWidth, int wrapAlign);
 
     // Ends a frame: forgets texts that were not drawn in the last few frames.
     void EndFrame();
@@ -46,7 +46,7 @@ private:
     std::string dataFolder;
     std::map<std::string, TexturePtr> pictures;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    std::map<std::tuple<std::string, int, std::string, int>, CachedText> texts;
+    std::map<std::tuple<std::string, int, std::string, int, int>, CachedText> texts;
     std::int64_t frame = 0;
 };
 

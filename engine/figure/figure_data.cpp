@@ -22,6 +22,12 @@ float NumberOr(const Json& object, const char* key, float fallback) {
     return it->get<float>();
 }
 
+// A string member, or empty when it is missing or not a string.
+std::string TextOr(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 Color ParseColor(const Json& object, const char* key, Color fallback, std::string_view source) {
     const auto it = object.find(key);
     if (it == object.end()) return fallback;
@@ -142,6 +148,9 @@ std::shared_ptr<const FigureData> FigureData::Parse(std::string_view text, std::
                 skin.head = ParseColor(colours, "head", skin.head, source);
                 skin.limbs = ParseColor(colours, "limbs", skin.limbs, source);
                 skin.accent = ParseColor(colours, "accent", skin.accent, source);
+                skin.headwear = TextOr(colours, "headwear");
+                skin.held = TextOr(colours, "held");
+                skin.heldAngle = NumberOr(colours, "heldAngle", skin.heldAngle);
             }
             data->skins.push_back(std::move(skin));
         }

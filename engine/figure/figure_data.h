@@ -17,6 +17,13 @@ struct FigureSkin {
     Color head = Color::Hex(0xF0C8A0);
     Color limbs = Color::Hex(0x505050);
     Color accent = Color::Hex(0xC0A030);
+    // Pictures (names under the pictures folder; empty for none) worn on the head and held in the
+    // front hand, so that looks differ by more than their colours.
+    std::string headwear{};
+    std::string held{};
+    // Degrees from the front arm to the held picture's up axis, towards the facing side: 90 holds
+    // it level when the arm hangs down, 180 holds it upright like a staff.
+    float heldAngle = 70.0f;
 };
 
 // A named moment inside an animation, `time` seconds after its start.

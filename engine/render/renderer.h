@@ -8,8 +8,9 @@
 
 namespace Engine {
 
-// How a renderer's picture is shaded. The front-end draws an outline around `Outlined` pictures.
-enum class Material { Plain = 0, Outlined = 1 };
+// How a renderer's picture is shaded. The front-end draws a strong outline around `Outlined`
+// pictures (chosen, selected) and a lighter one around `Highlighted` ones (within reach).
+enum class Material { Plain = 0, Outlined = 1, Highlighted = 2 };
 
 // Common part of everything drawn in the world (sprites, figures): where it sorts, whether it is
 // shown, its material and tint, and whether the main camera currently sees it.

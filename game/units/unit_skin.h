@@ -18,7 +18,7 @@ public:
     Engine::Handle<Engine::Figure> shadowAnimator;
     // The body's material while each outline is on.
     Engine::Material selectionOutline = Engine::Material::Outlined;
-    Engine::Material interactionOutline = Engine::Material::Outlined;
+    Engine::Material interactionOutline = Engine::Material::Highlighted;
 
     void Setup();
 

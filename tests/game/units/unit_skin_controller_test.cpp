@@ -101,11 +101,13 @@ TEST_F(UnitFixture, OutlinesExcludeEachOther) {
     skin.selectionOutline = Engine::Material::Outlined;
     skins->SetInteractionOutline();
     EXPECT_TRUE(skin.HasInteractionOutline());
-    EXPECT_EQ(skin.bodyAnimator->GetMaterial(), Engine::Material::Outlined);
+    // Within reach and selected are told apart on screen.
+    EXPECT_EQ(skin.bodyAnimator->GetMaterial(), Engine::Material::Highlighted);
 
     skins->SetSelectionOutline();
     EXPECT_TRUE(skin.HasSelectionOutline());
     EXPECT_FALSE(skin.HasInteractionOutline());
+    EXPECT_EQ(skin.bodyAnimator->GetMaterial(), Engine::Material::Outlined);
 
     // Taking off an outline that is not on leaves the other alone.
     skins->UnsetInteractionOutline();
