@@ -159,12 +159,13 @@ inline constexpr float harvestDetectorWidth = 3.0f;
 // --- The screen ---
 inline constexpr Engine::Vector2 movementButtonSize{150.0f, 150.0f};
 inline constexpr float movementButtonMargin = 30.0f;
-inline constexpr Engine::Vector2 cameraButtonSize{170.0f, 60.0f};
+inline constexpr Engine::Vector2 cameraButtonSize{230.0f, 60.0f};
 inline constexpr Engine::Vector2 counterSize{150.0f, 44.0f};
 
-// Fonts of localized texts (font files under the fonts folder, without extension): outlined texts
-// use the bold face, plain ones the regular.
-inline constexpr const char* textFont = "DejaVuSans-Bold";
+// Fonts of localized texts (font files under the fonts folder or the system's, without extension):
+// outlined texts (titles, name plates, buttons) use rounded, friendly Comfortaa, plain ones DejaVu.
+// Both have every Cyrillic letter.
+inline constexpr const char* textFont = "Comfortaa-Bold";
 inline constexpr const char* plainTextFont = "DejaVuSans";
 
 
