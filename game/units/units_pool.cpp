@@ -1,5 +1,7 @@
 #include "game/units/units_pool.h"
 
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
@@ -11,17 +13,27 @@ void UnitsPool::OnCreate() {
         if (Unit* unit = child->GetComponent<Unit>()) pool.emplace_back(unit);
     }
     nextIndex = 0;
+    handedOut = 0;
+}
+
+Unit* UnitsPool::HandOut(Unit& unit) {
+    Engine::Object& object = unit.GetObject();
+    object.SetName(object.Name() + " " + std::to_string(++handedOut));
+    return &unit;
 }
 
 Unit* UnitsPool::GetNextUnit() {
     while (static_cast<std::size_t>(nextIndex) < pool.size()) {
-        if (Unit* unit = pool[static_cast<std::size_t>(nextIndex++)].Get()) return unit;
+        if (Unit* unit = pool[static_cast<std::size_t>(nextIndex++)].Get()) return HandOut(*unit);
     }
     if (!unitPrefab) {
         Engine::Log::Error("UnitsPool has no unit template", &GetObject());
         return nullptr;
     }
     Unit* made = GetScene().Instantiate(unitPrefab).GetComponent<Unit>();
-    if (!made) Engine::Log::Error("The unit template makes no Unit", &GetObject());
-    return made;
+    if (!made) {
+        Engine::Log::Error("The unit template makes no Unit", &GetObject());
+        return nullptr;
+    }
+    return HandOut(*made);
 }

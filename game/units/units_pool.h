@@ -9,7 +9,8 @@
 class Unit;
 
 // Supplies unit objects: first the units placed as its children, in child order, then new ones
-// from the template.
+// from the template. Each unit handed out takes the number of its turn after its name ("Unit 1",
+// "Unit 2", ...), so that every unit of the village can be told apart by name.
 class UnitsPool : public Engine::Component {
 public:
     // Scene value.
@@ -21,6 +22,9 @@ public:
     Unit* GetNextUnit();
 
 private:
+    Unit* HandOut(Unit& unit);
+
     std::vector<Engine::Handle<Unit>> pool;
     int nextIndex = 0;
+    int handedOut = 0;
 };

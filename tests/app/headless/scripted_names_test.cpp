@@ -65,8 +65,8 @@ struct ScriptedByName : ::testing::Test {
 // tapping it, and the player looks around the village (which switches the buildings' hero
 // detectors off).
 TEST_F(ScriptedByName, WalksToAUnitRecruitsItByTapAndPressesAButton) {
-    Play("at 0.5 walk-to Unit\n"
-         "at 10 tap-object Unit\n"
+    Play("at 0.5 walk-to Unit 1\n"
+         "at 10 tap-object Unit 1\n"
          "at 11 press Look around button\n"
          "at 12 quit\n");
     EXPECT_EQ(status, 0) << errors;
@@ -89,13 +89,17 @@ TEST_F(ScriptedByName, WhatCannotBeDoneIsReportedWithItsLineAndFailsTheRun) {
          "at 0.6 tap-object Dragon\n"
          "at 0.7 walk-to Dragon\n"
          "at 0.8 press Hero\n"
+         "# the castle's panel is closed while the hero is far from it\n"
+         "at 0.9 press Castle/Buttons/Build button\n"
          "at 1 quit\n");
     EXPECT_EQ(status, 3);
     for (const char* report : {"line 1: press Caution: 'Screen canvas/Caution' is not visible",
                                "line 2: press Role title: 'Role title' names 4 objects",
                                "line 4: tap-object Dragon: no object named 'Dragon'",
                                "line 5: walk-to Dragon: no object named 'Dragon'",
-                               "line 6: press Hero: 'Hero' is not an interface element"}) {
+                               "line 6: press Hero: 'Hero' is not an interface element",
+                               "line 8: press Castle/Buttons/Build button: 'Street/Castle/Buttons/Build button' "
+                               "is not visible"}) {
         EXPECT_NE(errors.find(report), std::string::npos) << report << "\n" << errors;
     }
     EXPECT_EQ(Object("Hero").at("x"), -30.0) << "nothing moved";
