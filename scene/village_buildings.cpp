@@ -46,7 +46,7 @@ namespace {
 
 constexpr unsigned plateColor = 0x2A2118;
 constexpr unsigned plateText = 0xFFF4C0;
-constexpr Vector2 titleSize{420.0f, 58.0f};
+constexpr Vector2 titleSize{460.0f, 58.0f};
 constexpr Vector2 priceRowSize{110.0f, 52.0f};
 constexpr Vector2 buttonSize{210.0f, 64.0f};
 constexpr Vector2 barSize{300.0f, 34.0f};
@@ -152,12 +152,12 @@ Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector
     return object.AddComponent<Button>();
 }
 
-ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, int index, unsigned iconColor) {
+ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, int index, const char* icon) {
     const float x = (static_cast<float>(index) - 2.0f) * (priceRowSize.x + 6.0f);
     Object& row = PanelPart(scene, rows, name, {x, 0.0f}, priceRowSize);
     row.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f));
-    Object& icon = PanelPart(scene, row, name + " icon", {-34.0f, 0.0f}, {28.0f, 28.0f});
-    icon.AddComponent<Image>("white", Color::Hex(iconColor)).raycastTarget = false;
+    Object& iconObject = PanelPart(scene, row, name + " icon", {-34.0f, 0.0f}, {32.0f, 32.0f});
+    iconObject.AddComponent<Image>(icon, Color::Hex(0xFFFFFF)).raycastTarget = false;
     Object& number = PanelPart(scene, row, name + " number", {16.0f, 0.0f}, {70.0f, 44.0f});
     auto& text = number.AddComponent<Text>("0", 24.0f);
     text.raycastTarget = false;
@@ -179,14 +179,14 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     panel.level = Handle<Object>(level);
 
     Object& price = PanelLabel(scene, object, "Price", Layout::panelPriceHeight, {600.0f, 100.0f}, panelOrder);
-    Object& nextLevel = PanelPart(scene, price, "Next level", {0.0f, 44.0f}, {300.0f, 34.0f});
+    Object& nextLevel = PanelPart(scene, price, "Next level", {0.0f, 44.0f}, {420.0f, 34.0f});
     AddLocalizedText(scene, nextLevel, "Next level text", "title_nextLevel", 24.0f, plateColor);
     auto& costs = price.AddComponent<BuildingCostPresentor>();
-    costs.castleLevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Castle level", 0, 0x9098A8));
-    costs.coinsCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Gold price", 1, 0xF2C94C));
-    costs.woodCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Wood price", 2, 0x9C6B3C));
-    costs.rockCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Rock price", 3, 0x9AA0A8));
-    costs.builderlevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Builder level", 4, 0x4FA3E0));
+    costs.castleLevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Castle level", 0, "ui/icon_castle"));
+    costs.coinsCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Gold price", 1, "ui/icon_gold"));
+    costs.woodCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Wood price", 2, "ui/icon_wood"));
+    costs.rockCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Rock price", 3, "ui/icon_rock"));
+    costs.builderlevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Builder level", 4, "ui/icon_builder"));
     panel.buildPrice = Handle<Object>(price);
     panel.title_nextLevel = Handle<Object>(nextLevel);
     panel.costPresentor = Handle<BuildingCostPresentor>(costs);
