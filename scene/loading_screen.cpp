@@ -28,7 +28,8 @@ void BuildLoadingScreen(Scene& scene, Object& canvasRoot, GameLoader& loader) {
 
     Object& title = UiObject(scene, "Loading title", screen);
     title.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 80.0f});
-    title.AddComponent<Text>("Vastholm", 56.0f).color = Color::Hex(0xFFE9A8);
+    title.AddComponent<Text>("", 56.0f).color = Color::Hex(0xFFE9A8);
+    title.AddComponent<LocalizedText>().key = "game_title";
     loader.loadingTitle = &title;
 
     Object& subtitle = UiObject(scene, "Loading label", title);

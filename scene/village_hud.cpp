@@ -33,15 +33,16 @@ namespace {
 constexpr float cautionAppearSeconds = 0.2f;
 constexpr float cautionHoldSeconds = 1.6f;
 constexpr float cautionHideSeconds = 0.4f;
+constexpr unsigned storageFillColor = 0xF2C94C;
 
-ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& name, int index, unsigned iconColor) {
+ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& name, int index, const char* icon) {
     Object& counter = UiObject(scene, name, group);
     const float y = -(Layout::counterSize.y + 8.0f) * static_cast<float>(index);
     counter.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {0.0f, y}, Layout::counterSize, {0.0f, 1.0f});
     counter.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.75f));
-    Object& icon = UiObject(scene, name + " icon", counter);
-    icon.AddComponent<RectTransform>().Place({0.0f, 0.5f}, {24.0f, 0.0f}, {30.0f, 30.0f});
-    icon.AddComponent<Image>("white", Color::Hex(iconColor)).raycastTarget = false;
+    Object& iconObject = UiObject(scene, name + " icon", counter);
+    iconObject.AddComponent<RectTransform>().Place({0.0f, 0.5f}, {26.0f, 0.0f}, {36.0f, 36.0f});
+    iconObject.AddComponent<Image>(icon, Color::Hex(0xFFFFFF)).raycastTarget = false;
     Object& number = UiObject(scene, name + " number", counter);
     number.AddComponent<RectTransform>().Place({0.0f, 0.5f}, {95.0f, 0.0f}, {100.0f, 40.0f});
     auto& text = number.AddComponent<Text>("0", 26.0f);
@@ -50,7 +51,7 @@ ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& 
     Object& fill = UiObject(scene, name + " fill", counter);
     fill.AddComponent<RectTransform>().Place({0.0f, 0.0f}, {6.0f, 4.0f}, {Layout::counterSize.x - 12.0f, 5.0f},
                                              {0.0f, 0.0f});
-    auto& bar = fill.AddComponent<Image>("white", Color::Hex(iconColor));
+    auto& bar = fill.AddComponent<Image>("white", Color::Hex(storageFillColor));
     bar.fillMethod = FillMethod::Horizontal;
     bar.SetFillAmount(0.0f);
     bar.raycastTarget = false;
@@ -63,10 +64,10 @@ ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& 
 Object& BuildWalletCounters(Scene& scene, Object& canvas, Wallet& wallet) {
     Object& group = UiObject(scene, "Wallet counters", canvas);
     group.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {20.0f, -20.0f}, {200.0f, 200.0f}, {0.0f, 1.0f});
-    wallet.coinsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gold", 0, 0xF2C94C));
-    wallet.woodPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Wood", 1, 0x9C6B3C));
-    wallet.rockPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Rocks", 2, 0x9AA0A8));
-    wallet.diamondsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gems", 3, 0x6FD3F0));
+    wallet.coinsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gold", 0, "ui/icon_gold"));
+    wallet.woodPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Wood", 1, "ui/icon_wood"));
+    wallet.rockPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Rocks", 2, "ui/icon_rock"));
+    wallet.diamondsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gems", 3, "ui/icon_gem"));
     return group;
 }
 
@@ -191,14 +192,15 @@ MovementButton& BuildMovementButton(Scene& scene, Object& canvas, const std::str
     return button;
 }
 
-Button& BuildTextButton(Scene& scene, Object& canvas, const std::string& name, const std::string& label, int row) {
+Button& BuildTextButton(Scene& scene, Object& canvas, const std::string& name, const std::string& key, int row) {
     Object& object = UiObject(scene, name, canvas);
     const float y = -20.0f - (Layout::cameraButtonSize.y + 10.0f) * static_cast<float>(row);
     object.AddComponent<RectTransform>().Place({1.0f, 1.0f}, {-20.0f, y}, Layout::cameraButtonSize, {1.0f, 1.0f});
     object.AddComponent<Image>("button", Color::Hex(0xFFFFFF, 0.85f));
     Object& text = UiObject(scene, name + " label", object);
     text.AddComponent<RectTransform>().Stretch();
-    text.AddComponent<Text>(label, 24.0f).color = Color::Hex(0x2A2118);
+    text.AddComponent<Text>("", 24.0f).color = Color::Hex(0x2A2118);
+    text.AddComponent<LocalizedText>().key = key;
     return object.AddComponent<Button>();
 }
 
@@ -256,10 +258,10 @@ VillageHud BuildVillageHud(Scene& scene, Object& canvas, const VillageStreet& st
     street.hero->movementButton_right = Handle<MovementButton>(hud.right);
 
     const Handle<CameraController> camera(street.camera);
-    BuildTextButton(scene, canvas, "Look around button", "Look around", 0).onClick.AddSceneListener([camera] {
+    BuildTextButton(scene, canvas, "Look around button", "hud_lookAround", 0).onClick.AddSceneListener([camera] {
         if (camera) camera->EnableObserverMode();
     });
-    BuildTextButton(scene, canvas, "Return button", "Back to hero", 1).onClick.AddSceneListener([camera] {
+    BuildTextButton(scene, canvas, "Return button", "hud_backToHero", 1).onClick.AddSceneListener([camera] {
         if (camera) camera->MoveCameraToPlayer();
     });
     street.camera->fader = Handle<UiAnimator>(BuildFader(scene, canvas));
