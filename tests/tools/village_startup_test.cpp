@@ -35,8 +35,10 @@ struct VillageStartup {
 
     explicit VillageStartup(std::optional<std::string> address) {
         Engine::WebRequestSettings settings;
-        settings.connectTimeout = 1s;
-        settings.totalTimeout = 2s;
+        // The game's own connect limit: a local server's short listen queue drops connections when
+        // every page asks at once, and the retried handshake comes a second later.
+        settings.connectTimeout = 3s;
+        settings.totalTimeout = 5s;
         web = std::make_unique<Engine::CurlWebRequests>(settings);
         Engine::Services services;
         services.files = &files;
