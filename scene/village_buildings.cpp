@@ -129,7 +129,7 @@ LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string&
 Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
     const bool school = place.givenRole != UnitRole::Undefined;
     Object& title = PanelLabel(scene, object, "Name plate", height, {titleSize.x, titleSize.y * (school ? 1.7f : 1.0f)}, panelOrder);
-    title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
+    title.AddComponent<Image>("ui/panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
     const std::string nameKey = std::string(place.progressionId) + "_name";
     if (!school) {
         AddLocalizedText(scene, title, "Name", nameKey, 32.0f);
@@ -146,7 +146,7 @@ Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& pla
 Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
                     Text** caption) {
     Object& object = PanelPart(scene, panel, name, position, buttonSize);
-    object.AddComponent<Image>("button", Color::Hex(color));
+    object.AddComponent<Image>("ui/button", Color::Hex(color));
     Text& text = AddText(scene, object, name + " caption", "", 28.0f);
     if (caption) *caption = &text;
     return object.AddComponent<Button>();
@@ -155,7 +155,7 @@ Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector
 ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, int index, const char* icon) {
     const float x = (static_cast<float>(index) - 2.0f) * (priceRowSize.x + 6.0f);
     Object& row = PanelPart(scene, rows, name, {x, 0.0f}, priceRowSize);
-    row.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f));
+    row.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.85f));
     Object& iconObject = PanelPart(scene, row, name + " icon", {-34.0f, 0.0f}, {32.0f, 32.0f});
     iconObject.AddComponent<Image>(icon, Color::Hex(0xFFFFFF)).raycastTarget = false;
     Object& number = PanelPart(scene, row, name + " number", {16.0f, 0.0f}, {70.0f, 44.0f});
