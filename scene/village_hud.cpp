@@ -39,7 +39,7 @@ ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& 
     Object& counter = UiObject(scene, name, group);
     const float y = -(Layout::counterSize.y + 8.0f) * static_cast<float>(index);
     counter.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {0.0f, y}, Layout::counterSize, {0.0f, 1.0f});
-    counter.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.75f));
+    counter.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.75f));
     Object& iconObject = UiObject(scene, name + " icon", counter);
     iconObject.AddComponent<RectTransform>().Place({0.0f, 0.5f}, {26.0f, 0.0f}, {36.0f, 36.0f});
     iconObject.AddComponent<Image>(icon, Color::Hex(0xFFFFFF)).raycastTarget = false;
@@ -183,7 +183,7 @@ MovementButton& BuildMovementButton(Scene& scene, Object& canvas, const std::str
     const float x = influence < 0 ? Layout::movementButtonMargin : -Layout::movementButtonMargin;
     object.AddComponent<RectTransform>().Place({side, 0.0f}, {x, Layout::movementButtonMargin},
                                                Layout::movementButtonSize, {side, 0.0f});
-    object.AddComponent<Image>("button", Color::Hex(0xFFFFFF, 0.85f));
+    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.85f));
     Object& label = UiObject(scene, name + " arrow", object);
     label.AddComponent<RectTransform>().Stretch();
     label.AddComponent<Text>(influence < 0 ? "<" : ">", 72.0f).color = Color::Hex(0x2A2118);
@@ -196,7 +196,7 @@ Button& BuildTextButton(Scene& scene, Object& canvas, const std::string& name, c
     Object& object = UiObject(scene, name, canvas);
     const float y = -20.0f - (Layout::cameraButtonSize.y + 10.0f) * static_cast<float>(row);
     object.AddComponent<RectTransform>().Place({1.0f, 1.0f}, {-20.0f, y}, Layout::cameraButtonSize, {1.0f, 1.0f});
-    object.AddComponent<Image>("button", Color::Hex(0xFFFFFF, 0.85f));
+    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.85f));
     Object& text = UiObject(scene, name + " label", object);
     text.AddComponent<RectTransform>().Stretch();
     text.AddComponent<Text>("", 24.0f).color = Color::Hex(0x2A2118);
@@ -225,7 +225,7 @@ void BuildCaution(Scene& scene, Object& canvas) {
     auto& group = object.AddComponent<CanvasGroup>();
     group.SetAlpha(0.0f);
     group.blocksRaycasts = false;
-    object.AddComponent<Image>("panel", Color::Hex(0x5A1E1E, 0.9f));
+    object.AddComponent<Image>("ui/panel", Color::Hex(0x5A1E1E, 0.9f));
     Object& message = UiObject(scene, "Caution message", object);
     message.AddComponent<RectTransform>().Stretch(8.0f);
     message.AddComponent<Text>("", 28.0f);
