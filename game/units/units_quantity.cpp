@@ -1,5 +1,21 @@
 #include "game/units/units_quantity.h"
 
+#include "engine/scene/scene.h"
+#include "game/buildings/apartment.h"
+#include "game/buildings/barrack.h"
+#include "game/startup/quantity_limitations.h"
+
+namespace {
+
+template <class Kind>
+int SummedLevels(const Engine::Scene& scene) {
+    int sum = 0;
+    for (const Kind* building : scene.FindObjectsOfType<Kind>(true)) sum += building->GetCurrentLevel();
+    return sum;
+}
+
+}  // namespace
+
 UnitsQuantity::UnitsQuantity() {
     for (int role = static_cast<int>(UnitRole::Unemployed); role <= static_cast<int>(UnitRole::Wizard); ++role) {
         quantity[static_cast<UnitRole>(role)] = 0;
@@ -37,4 +53,14 @@ int UnitsQuantity::GetSettlersCount() const {
 
 int UnitsQuantity::GetWarriorsCount() const {
     return GetCountForRole(UnitRole::Knight) + GetCountForRole(UnitRole::Archer) + GetCountForRole(UnitRole::Wizard);
+}
+
+void UnitsQuantity::UpdateMaxSettlersCount() {
+    const QuantityLimitations figures = limitations ? *limitations : QuantityLimitations{};
+    currentMaxSettlers = figures.initialSettlersCount + SummedLevels<Apartment>(GetScene()) * figures.settlersPerApartmentLevel;
+}
+
+void UnitsQuantity::UpdateMaxWarriorsCount() {
+    const QuantityLimitations figures = limitations ? *limitations : QuantityLimitations{};
+    currentMaxWarriors = figures.initialWarriorsCount + SummedLevels<Barrack>(GetScene()) * figures.warriorsPerBarrackLevel;
 }
