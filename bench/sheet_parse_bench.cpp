@@ -1,25 +1,46 @@
-// Parsing every shipped sheet page from memory, against only reading the same pages from disk.
+// Parsing every shipped sheet page with the parser the game gives it (the Russian pages with the
+// parser that takes them on a Russian device), from memory, against only reading the same pages
+// from disk. The parsers are those of the village scene the game builds.
+//
+//   build/ci/bench/sheet_parse_bench
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/audio/silent_audio_backend.h"
+#include "engine/device/seeded_random.h"
+#include "engine/device/system_clock.h"
+#include "engine/device/system_device.h"
+#include "engine/input/input.h"
+#include "engine/io/local_file_system.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
-#include "game/startup/localization_manager.h"
-#include "game/startup/parser_localization.h"
+#include "game/startup/balance_parser.h"
+#include "game/startup/google_sheet_parser_base.h"
+#include "game/startup/sheet_settings.h"
+#include "scene/village_scene.h"
 
 namespace {
 
-const std::filesystem::path sheets = VASTHOLM_SOURCE_DATA_DIR "/sheets";
+const std::filesystem::path data = VASTHOLM_SOURCE_DATA_DIR;
+const std::filesystem::path sheets = data / "sheets";
 
 class QuietSink : public Engine::ILogSink {
 public:
     void Write(Engine::LogLevel, std::string_view, std::string_view) override {}
 };
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::vector<std::filesystem::path> ShippedPages() {
     std::vector<std::filesystem::path> pages;
@@ -29,34 +50,65 @@ std::vector<std::filesystem::path> ShippedPages() {
     return pages;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+struct Page {
+    GoogleSheetParserBase* parser;
+    std::string text;
+};
+
+// The village scene's parsers, each with the shipped pages it reads, in the settings' order.
+struct VillageParsers {
+    VillageParsers() : files(std::filesystem::temp_directory_path() / "vastholm-sheet-bench") {
+        Engine::Services services;
+        services.device = &device;
+        services.clock = &clock;
+        services.files = &files;
+        services.random = &random;
+        services.input = &input;
+        services.audio = &silence;
+        scene = std::make_unique<Engine::Scene>(services);
+        VillageSceneOptions options;
+        options.dataFolder = data.string();
+        options.sheetsBaseAddress = "";
+        const VillageScene village = BuildVillageScene(*scene, options);
+        const SheetSettings settings = LoadSheetSettings(data / "sheet_settings.json");
+        for (GoogleSheetParserBase* parser : village.parser->parsers) {
+            for (const SheetPageIds& ids : settings.parsers) {
+                if (ids.parser != parser->ParserName()) continue;
+                Add(parser, ids.sheetId, ids.pageId);
+                Add(parser, ids.sheetIdRus, ids.pageIdRus);
+            }
+        }
+    }
+    void Add(GoogleSheetParserBase* parser, const std::string& sheetId, const std::string& pageId) {
+        const std::filesystem::path path = sheets / sheetId / (pageId + ".csv");
+        if (sheetId.empty() || !std::filesystem::exists(path)) return;
+        bytes += pages.emplace_back(Page{parser, ReadFile(path)}).text.size();
+    }
+
+    Engine::SystemDevice device;
+    Engine::SystemClock clock;
+    Engine::LocalFileSystem files;
+    Engine::SeededRandom random{7};
+    Engine::Input input;
+    Engine::SilentAudioBackend silence;
+    std::unique_ptr<Engine::Scene> scene;
+    std::vector<Page> pages;
+    std::size_t bytes = 0;
+};
 
 void BM_ParseShippedPagesFromMemory(benchmark::State& state) {
     QuietSink sink;
     Engine::ILogSink* previous = Engine::Log::SetSink(&sink);
-    std::vector<std::string> pages;
-    std::size_t bytes = 0;
-    for (const auto& path : ShippedPages()) bytes += pages.emplace_back(ReadFile(path)).size();
-    Engine::Scene scene;
-    Parser_Localization* parser = nullptr;
-    scene.Load([&](Engine::Scene& s) {
-        Engine::Object& object = s.CreateObject("Parsers");
-        auto& localization = object.AddComponent<LocalizationManager>();
-        parser = &object.AddComponent<Parser_Localization>();
-        parser->localization = &localization;
-    });
+    VillageParsers parsers;
+    if (parsers.pages.size() != ShippedPages().size()) state.SkipWithError("a shipped page has no parser");
     for (auto _ : state) {
-        for (const std::string& page : pages) {
-            parser->ReceiveRawData(page);
-            parser->ProcessPage();
+        for (const Page& page : parsers.pages) {
+            page.parser->ReceiveRawData(page.text);
+            page.parser->ProcessPage();
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * parsers.bytes));
+    state.counters["pages"] = static_cast<double>(parsers.pages.size());
     Engine::Log::SetSink(previous);
 }
 BENCHMARK(BM_ParseShippedPagesFromMemory);
@@ -70,6 +122,7 @@ void BM_ReadShippedPagesFromDisk(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["pages"] = static_cast<double>(paths.size());
 }
 BENCHMARK(BM_ReadShippedPagesFromDisk);
 

@@ -127,6 +127,10 @@ std::filesystem::path SaveWithUnits(int count, Layout layout) {
     return folder;
 }
 
+// The measured frames run through here alone, so that callgrind can count just them:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' village_frame_bench ...
+[[gnu::noinline]] void MeasuredFrame(Engine::Scene& scene) { scene.Step(frame); }
+
 Layout LayoutOf(const benchmark::State& state) { return state.range(1) == 0 ? Layout::Close : Layout::Spread; }
 
 void BM_VillageFrame(benchmark::State& state) {
@@ -141,7 +145,7 @@ void BM_VillageFrame(benchmark::State& state) {
         for (int i = 0; i < settleFrames; ++i) village.scene->Step(frame);
 
         const std::uint64_t before = allocations.load();
-        for (auto _ : state) village.scene->Step(frame);
+        for (auto _ : state) MeasuredFrame(*village.scene);
         const double frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / frames;
         state.counters["units"] = static_cast<double>(units);

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -49,6 +50,15 @@ constexpr Vector2 titleSize{420.0f, 58.0f};
 constexpr Vector2 priceRowSize{110.0f, 52.0f};
 constexpr Vector2 buttonSize{210.0f, 64.0f};
 constexpr Vector2 barSize{300.0f, 34.0f};
+// The panel draws, and takes taps, above the building's own tap area.
+constexpr int panelOrder = 10;
+constexpr int buttonsOrder = 20;
+
+Object& PanelLabel(Scene& scene, Object& parent, const std::string& name, float height, Vector2 size, int order) {
+    Object& label = WorldLabel(scene, parent, name, height, size);
+    label.GetComponent<Canvas>()->sortingOrder = order;
+    return label;
+}
 
 Building& AddBuildingKind(Object& object, const Layout::BuildingPlace& place) {
     switch (place.kind) {
@@ -118,7 +128,7 @@ LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string&
 // The name plate: the building's name, and for a school the trade it teaches.
 Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
     const bool school = place.givenRole != UnitRole::Undefined;
-    Object& title = WorldLabel(scene, object, "Name plate", height, {titleSize.x, titleSize.y * (school ? 1.7f : 1.0f)});
+    Object& title = PanelLabel(scene, object, "Name plate", height, {titleSize.x, titleSize.y * (school ? 1.7f : 1.0f)}, panelOrder);
     title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
     const std::string nameKey = std::string(place.progressionId) + "_name";
     if (!school) {
@@ -168,7 +178,7 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     panel.levelNumber = Handle<Text>(AddText(scene, level, "Level number", "1", 30.0f, plateColor));
     panel.level = Handle<Object>(level);
 
-    Object& price = WorldLabel(scene, object, "Price", Layout::panelPriceHeight, {600.0f, 100.0f});
+    Object& price = PanelLabel(scene, object, "Price", Layout::panelPriceHeight, {600.0f, 100.0f}, panelOrder);
     Object& nextLevel = PanelPart(scene, price, "Next level", {0.0f, 44.0f}, {300.0f, 34.0f});
     AddLocalizedText(scene, nextLevel, "Next level text", "title_nextLevel", 24.0f, plateColor);
     auto& costs = price.AddComponent<BuildingCostPresentor>();
@@ -181,7 +191,7 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     panel.title_nextLevel = Handle<Object>(nextLevel);
     panel.costPresentor = Handle<BuildingCostPresentor>(costs);
 
-    Object& buttons = WorldLabel(scene, object, "Buttons", Layout::panelButtonsHeight, {500.0f, 80.0f});
+    Object& buttons = PanelLabel(scene, object, "Buttons", Layout::panelButtonsHeight, {500.0f, 80.0f}, buttonsOrder);
     buttons.SetLayer(Layout::uiLayer);
     const Handle<Building> target(building);
     Text* buildCaption = nullptr;
@@ -196,25 +206,30 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
 
     Object& skips = PanelPart(scene, buttons, "Skip buttons", {0.0f, 0.0f}, {440.0f, 70.0f});
     Text* gemsCaption = nullptr;
-    Button& gems = PanelButton(scene, skips, "Skip for gems button", {-110.0f, 0.0f}, 0x6FD3F0, &gemsCaption);
+    Button& gems = PanelButton(scene, skips, "Skip for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
     gems.onClick.AddSceneListener([target] {
         if (Building* b = target.Get()) b->SkipBuildingForGems();
     });
+    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
+    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
+    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
     panel.skipBuildingPriceNumber = Handle<Text>(gemsCaption);
     Text* videoCaption = nullptr;
     Button& video = PanelButton(scene, skips, "Skip for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
+    videoCaption->fontSize = 20.0f;
     videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
     video.onClick.AddSceneListener([target] {
         if (Building* b = target.Get()) b->SkipBuildingForAds();
     });
     panel.skipButtonsForBuilding = Handle<Object>(skips);
 
-    Object& barLabel = WorldLabel(scene, object, "Progress", Layout::panelBarHeight, barSize);
+    Object& barLabel = PanelLabel(scene, object, "Progress", Layout::panelBarHeight, barSize, panelOrder);
     Object& bar = PanelPart(scene, barLabel, "Progress bar", {0.0f, 0.0f}, barSize);
-    bar.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f)).raycastTarget = false;
+    bar.AddComponent<Image>("white", Color::Hex(0x1E2A38)).raycastTarget = false;
     Object& fill = PanelPart(scene, bar, "Progress fill", {0.0f, 0.0f}, {barSize.x - 8.0f, barSize.y - 8.0f});
     auto& fillImage = fill.AddComponent<Image>("white", Color::Hex(0x6FBF5A));
     fillImage.raycastTarget = false;
+    fillImage.fillMethod = FillMethod::Horizontal;
     auto& progress = barLabel.AddComponent<ProgressBar>();
     progress.progressBarIndicator = Handle<Object>(bar);
     progress.progressBarSlider = Handle<Image>(fillImage);
@@ -229,7 +244,7 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
     panel._renderers.emplace_back(sprite);
     Object& title = NamePlate(scene, object, place, place.height + Layout::panelTitleAboveRoof);
     panel.title = Handle<Object>(title);
-    Object& buttons = WorldLabel(scene, object, "Buttons", place.height + 1.3f, {240.0f, 80.0f});
+    Object& buttons = PanelLabel(scene, object, "Buttons", place.height + 1.3f, {240.0f, 80.0f}, buttonsOrder);
     buttons.SetLayer(Layout::uiLayer);
     Text* caption = nullptr;
     Button& setFood = PanelButton(scene, buttons, "Set food button", {0.0f, 0.0f}, 0xFFB060, &caption);
@@ -269,7 +284,7 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
 
         Object& smokeObject = scene.CreateObject("Smoke", &object);
         smokeObject.GetTransform().SetLocalPosition({0.0f, Layout::smokeHeight, 0.0f});
-        auto& puff = smokeObject.AddComponent<SpriteRenderer>("smoke", Vector2{place.width * 0.8f, place.height * 0.6f});
+        auto& puff = smokeObject.AddComponent<SpriteRenderer>("smoke", Vector2{place.width * 0.6f, place.width * 0.4f});
         puff.SetPivot({0.5f, 0.0f});
         puff.SetSortingLayerName(Layout::buildingsLayer);
         puff.SetSortingOrder(10);

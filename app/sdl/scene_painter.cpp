@@ -77,11 +77,11 @@ void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera
     for (Engine::Renderer* renderer_ : Engine::BuildDrawList(scene, layers)) {
         const Engine::Rect bounds = renderer_->WorldBounds();
         if (!view.Overlaps(bounds)) continue;
-        if (const auto* figure = dynamic_cast<const Engine::Figure*>(renderer_)) {
+        if (const auto* figure = renderer_->As<Engine::Figure>()) {
             PaintFigure(renderer, textures, *figure, camera, outputHeight);
             continue;
         }
-        const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(renderer_);
+        const auto* sprite = renderer_->As<Engine::SpriteRenderer>();
         if (!sprite) continue;
         const Engine::Vector2 lowerLeft = camera.WorldToScreen({bounds.x, bounds.y, 0.0f});
         const float scale = 1.0f / camera.WorldUnitsPerPixel();
@@ -110,8 +110,8 @@ void ScenePainter::PaintUi(Engine::Scene& scene, const Engine::Camera& camera) {
                                     static_cast<int>(clip.h)};
             SDL_RenderSetClipRect(renderer, &clipRect);
         }
-        if (dynamic_cast<const Engine::Image*>(item.graphic)) PaintImage(item, rect);
-        if (dynamic_cast<const Engine::Text*>(item.graphic)) PaintText(item, rect);
+        if (item.graphic->As<Engine::Image>()) PaintImage(item, rect);
+        if (item.graphic->As<Engine::Text>()) PaintText(item, rect);
         if (item.clipped) SDL_RenderSetClipRect(renderer, nullptr);
     }
 }

@@ -43,6 +43,15 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // This component as a T, or nullptr. After the first question for its concrete type this is a
+    // table read, so drawing code may ask every frame what each renderer is.
+    template <class T>
+    T* As();
+    // Whether it is a T, without casting.
+    template <class T>
+    bool Is() const;
+    template <class T>
+    const T* As() const;
 
     // Runs the routine's first stretch at once, inside this call, up to its first wait; later
     // stretches run in the routine phase of each frame. Routines end when this component's object is
@@ -127,6 +136,21 @@ namespace Engine {
 template <class T>
 T* Component::GetComponent() const {
     return object->GetComponent<T>();
+}
+
+template <class T>
+bool Component::Is() const {
+    return Object::IsA<T>(object->types, *this);
+}
+
+template <class T>
+T* Component::As() {
+    return Object::IsA<T>(object->types, *this) ? CastKnownMatch<T>(this) : nullptr;
+}
+
+template <class T>
+const T* Component::As() const {
+    return Object::IsA<T>(object->types, *this) ? CastKnownMatch<const T>(this) : nullptr;
 }
 
 }  // namespace Engine

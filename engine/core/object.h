@@ -82,6 +82,7 @@ public:
     const Lifetime& GetLifetime() const { return lifetime; }
 
 private:
+    friend class Component;
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component, ComponentTraits traits, std::size_t typeSlot);

@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <vector>
-
 #include "engine/core/object.h"
 
 namespace Engine {
@@ -15,12 +13,13 @@ void Renderer::SetSeenByCamera(bool seen) {
 void Renderer::OnDisable() { SetSeenByCamera(false); }
 
 void Renderer::Notify(bool becameVisible) {
-    // A receiver may add components to this object; walk a snapshot.
-    std::vector<Handle<Component>> receivers;
-    for (const auto& component : GetObject().Components()) receivers.emplace_back(component.get());
-    for (const Handle<Component>& handle : receivers) {
-        Component* receiver = handle.Get();
-        if (!receiver || !receiver->IsActiveAndEnabled()) continue;
+    // By index over the components there at the start: a receiver may add components (appended) or
+    // destroy them (deferred to the end of the frame), so none is freed under this loop.
+    const auto& receivers = GetObject().Components();
+    const std::size_t count = receivers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* receiver = receivers[i].get();
+        if (!receiver->IsActiveAndEnabled()) continue;
         if (becameVisible) {
             receiver->OnBecameVisible();
         } else {

@@ -15,9 +15,8 @@ namespace {
 template <class H>
 Object* FindHandlerObject(Object* start) {
     for (Object* object = start; object; object = object->Parent()) {
-        for (H* handler : object->GetComponents<H>()) {
-            const auto* component = dynamic_cast<const Component*>(handler);
-            if (component && component->IsActiveAndEnabled()) return object;
+        for (const auto& component : object->Components()) {
+            if (component->Is<H>() && component->IsActiveAndEnabled()) return object;
         }
     }
     return nullptr;
@@ -29,11 +28,13 @@ void Execute(const Handle<Object>& target, Send&& send) {
     Object* object = target.Get();
     if (!object) return;
     std::vector<Handle<Component>> handlers;
-    for (H* handler : object->GetComponents<H>()) handlers.emplace_back(dynamic_cast<Component*>(handler));
+    for (const auto& component : object->Components()) {
+        if (component->Is<H>()) handlers.emplace_back(component.get());
+    }
     for (const Handle<Component>& handle : handlers) {
         Component* component = handle.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;
-        send(*dynamic_cast<H*>(component));
+        send(*component->As<H>());
     }
 }
 

@@ -11,20 +11,16 @@
 
 namespace {
 
-const std::string emptyText;
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
+// The `index`th part of `text` split at every `separator`, or nothing past the last part.
+std::optional<std::string_view> Part(std::string_view text, char separator, std::size_t index) {
     std::size_t start = 0;
-    while (true) {
+    for (std::size_t i = 0; i < index; ++i) {
         const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
-            return parts;
-        }
-        parts.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return std::nullopt;
         start = end + 1;
     }
+    const std::size_t end = text.find(separator, start);
+    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 }  // namespace
@@ -41,16 +37,47 @@ void GoogleSheetParserBase::ReceivePage(const SheetPage& page) {
 }
 
 void GoogleSheetParserBase::ReceiveRawData(std::string data) {
+    // The views of the previous page go with it.
+    rows.clear();
+    cells.clear();
+    rowCells.clear();
     rawData = std::move(data);
     isReadyToParse = true;
 }
 
+void GoogleSheetParserBase::SplitPage() {
+    rows.clear();
+    cells.clear();
+    rowCells.clear();
+    const char lineEnd = GetPlatformSpecificLineEnd();
+    const char* const end = rawData.data() + rawData.size();
+    const char* rowStart = rawData.data();
+    const char* cellStart = rowStart;
+    rowCells.push_back(0);
+    // One pass over the page; the end of the page ends the last row as a line end would.
+    for (const char* at = rowStart;; ++at) {
+        const bool pageEnd = at == end;
+        if (!pageEnd && *at != lineEnd) {
+            if (*at == cellSeporator) {
+                cells.emplace_back(cellStart, static_cast<std::size_t>(at - cellStart));
+                cellStart = at + 1;
+            }
+            continue;
+        }
+        cells.emplace_back(cellStart, static_cast<std::size_t>(at - cellStart));
+        rows.emplace_back(rowStart, static_cast<std::size_t>(at - rowStart));
+        rowCells.push_back(cells.size());
+        if (pageEnd) return;
+        rowStart = cellStart = at + 1;
+    }
+}
+
 void GoogleSheetParserBase::ProcessData() {
     problems.clear();
-    rows = Split(rawData, GetPlatformSpecificLineEnd());
+    SplitPage();
     if (_debug) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            Engine::Log::Info("row_" + std::to_string(i) + ":" + rows[i], &GetObject());
+            Engine::Log::Info("row_" + std::to_string(i) + ":" + std::string(rows[i]), &GetObject());
         }
     }
 }
@@ -59,6 +86,8 @@ void GoogleSheetParserBase::ProcessPage() {
     if (rawData.empty()) {
         problems.clear();
         rows.clear();
+        cells.clear();
+        rowCells.clear();
         ReportProblem(-1, -1, "an empty or missing page", "the page's rows",
                       "The page of the " + Name() + " is empty or missing; its records keep their values");
         isDone = true;
@@ -82,31 +111,31 @@ void GoogleSheetParserBase::SetPageIds(std::string sheetId, std::string pageId) 
     _pageId = std::move(pageId);
 }
 
-const std::string& GoogleSheetParserBase::Row(int index) const {
-    if (index < 0 || index >= RowCount()) return emptyText;
+std::string_view GoogleSheetParserBase::RowView(int index) const {
+    if (index < 0 || index >= RowCount()) return {};
     return rows[static_cast<std::size_t>(index)];
 }
 
-std::vector<std::string> GoogleSheetParserBase::Cells(int row) const {
-    if (row < 0 || row >= RowCount()) return {};
-    return Split(rows[static_cast<std::size_t>(row)], cellSeporator);
+std::span<const std::string_view> GoogleSheetParserBase::CellViews(int row) const {
+    // The second bound holds the cells' table to the rows even if a derived parser changed them.
+    if (row < 0 || row >= RowCount() || static_cast<std::size_t>(row) + 1 >= rowCells.size()) return {};
+    const std::size_t first = rowCells[static_cast<std::size_t>(row)];
+    return std::span<const std::string_view>(cells).subspan(first, rowCells[static_cast<std::size_t>(row) + 1] - first);
 }
 
-std::string GoogleSheetParserBase::Cell(int row, int column) const {
-    if (column < 0) return {};
-    const std::string& text = Row(row);
-    std::size_t start = 0;
-    for (int c = 0; c < column; ++c) {
-        const std::size_t comma = text.find(cellSeporator, start);
-        if (comma == std::string::npos) return {};
-        start = comma + 1;
-    }
-    const std::size_t end = text.find(cellSeporator, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+std::vector<std::string> GoogleSheetParserBase::Cells(int row) const {
+    const std::span<const std::string_view> views = CellViews(row);
+    return {views.begin(), views.end()};
+}
+
+std::string_view GoogleSheetParserBase::CellView(int row, int column) const {
+    const std::span<const std::string_view> views = CellViews(row);
+    if (column < 0 || static_cast<std::size_t>(column) >= views.size()) return {};
+    return views[static_cast<std::size_t>(column)];
 }
 
 bool GoogleSheetParserBase::IsBlankRow(int row) const {
-    for (const char c : Row(row)) {
+    for (const char c : RowView(row)) {
         if (c != cellSeporator && c != '\r' && c != ' ' && c != '\t') return false;
     }
     return true;
@@ -115,13 +144,13 @@ bool GoogleSheetParserBase::IsBlankRow(int row) const {
 std::string GoogleSheetParserBase::DescribeCell(int row, int column) const {
     if (row < 0 || row >= RowCount()) return "no row (the page has " + std::to_string(RowCount()) + " rows)";
     if (IsBlankRow(row)) return "an empty row";
-    const std::size_t cells = Cells(row).size();
-    if (column < 0 || static_cast<std::size_t>(column) >= cells) {
-        return "a short row of " + std::to_string(cells) + (cells == 1 ? " cell" : " cells");
+    const int count = CellCount(row);
+    if (column < 0 || column >= count) {
+        return "a short row of " + std::to_string(count) + (count == 1 ? " cell" : " cells");
     }
-    std::string text = Cell(row, column);
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    return text.empty() ? std::string("an empty cell") : '"' + text + '"';
+    std::string_view text = CellView(row, column);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return text.empty() ? std::string("an empty cell") : '"' + std::string(text) + '"';
 }
 
 template <typename Value>
@@ -129,7 +158,7 @@ Value GoogleSheetParserBase::ReadCell(int row, int column, Value (GoogleSheetPar
                                       const char* expected) {
     // The reader reports through Report, which lists the problem under this cell.
     reading = CellRead{row, column, expected};
-    const Value value = (this->*parse)(Cell(row, column));
+    const Value value = (this->*parse)(CellView(row, column));
     reading = CellRead{};
     return value;
 }
@@ -189,18 +218,17 @@ float GoogleSheetParserBase::ParseFloat(std::string_view s) {
 }
 
 float GoogleSheetParserBase::ParseTime(std::string_view s) {
-    const std::vector<std::string> parts = Split(s, space);
     constexpr char letters[3] = {'h', 'm', 's'};
     constexpr std::int64_t unitSeconds[3] = {3600, 60, 1};
     std::int64_t seconds = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::string part = i < parts.size() ? parts[i] : std::string();
+        const std::string_view part = Part(s, space, i).value_or(std::string_view());
         const std::size_t letter = part.find(letters[i]);
-        if (letter == std::string::npos) {
-            Report(part, "Can't parse int on the " + Name() + ", wrong text : " + part);
+        if (letter == std::string_view::npos) {
+            Report(part, "Can't parse int on the " + Name() + ", wrong text : " + std::string(part));
             continue;
         }
-        seconds += std::int64_t{ParseInt(std::string_view(part).substr(0, letter))} * unitSeconds[i];
+        seconds += std::int64_t{ParseInt(part.substr(0, letter))} * unitSeconds[i];
     }
     return static_cast<float>(seconds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ class CVSLoader;
 //
 // CSV conventions: rows split at every line feed, nothing trimmed (a carriage return stays at the
 // end of its row's last cell); cells split at every ",", no quoting, no trimming.
+//
+// The page is split once, into views of `rawData`: every row and every cell is a std::string_view
+// into it, found by index, and nothing is copied until a parser asks for a std::string. The views
+// hold until the next page arrives.
 class GoogleSheetParserBase : public Engine::Component {
 public:
     static constexpr char cellSeporator = ',';
@@ -29,7 +34,8 @@ public:
     virtual void DownloadRawData(CVSLoader& loader);
     // Stores the page text and marks the parser ready to parse.
     virtual void ReceiveRawData(std::string data);
-    // Splits `rawData` into `rows`; with `_debug` logs every row. Overrides call this first.
+    // Splits `rawData` into `rows` and their cells; with `_debug` logs every row. Overrides call
+    // this first.
     virtual void ProcessData();
     virtual char GetPlatformSpecificLineEnd() const { return '\n'; }
     // ProcessData behind a guard: an exception from a parser is logged and the parser counts as
@@ -51,7 +57,9 @@ public:
     // cell of it that did not read.
     PageSource Source() const { return source; }
     const std::vector<SheetProblem>& Problems() const { return problems; }
-    const std::vector<std::string>& Rows() const { return rows; }
+    // A copy of the rows as text; parsing reads the views instead.
+    std::vector<std::string> Rows() const { return {rows.begin(), rows.end()}; }
+    std::span<const std::string_view> RowViews() const { return rows; }
     // The parser's class name, as the settings file and the balance dump name it.
     virtual const char* ParserName() const = 0;
 
@@ -65,11 +73,16 @@ public:
     float ParseTime(std::string_view s);
 
 protected:
-    // Bounded access: a missing row or cell reads as the empty text.
-    const std::string& Row(int index) const;
+    // Bounded access: a missing row or cell reads as the empty text. The *View forms cost nothing
+    // and stay valid while the page does; the others copy.
+    std::string_view RowView(int index) const;
+    std::string Row(int index) const { return std::string(RowView(index)); }
     int RowCount() const { return static_cast<int>(rows.size()); }
+    std::span<const std::string_view> CellViews(int row) const;
+    int CellCount(int row) const { return static_cast<int>(CellViews(row).size()); }
     std::vector<std::string> Cells(int row) const;
-    std::string Cell(int row, int column) const;
+    std::string_view CellView(int row, int column) const;
+    std::string Cell(int row, int column) const { return std::string(CellView(row, column)); }
     // Whether the row holds no text at all: a trailing line feed, or an empty spreadsheet row,
     // which exports as commas only.
     bool IsBlankRow(int row) const;
@@ -105,8 +118,9 @@ protected:
     std::string _sheetId;
     std::string _pageId;
     bool _debug = false;
+    // The page; `rows` and the cells view it, so it changes only with the next page.
     std::string rawData;
-    std::vector<std::string> rows;
+    std::vector<std::string_view> rows;
 
 private:
     // The cell being read, so that a reader's message is listed under it.
@@ -122,10 +136,14 @@ private:
     void ReportLevelOutside(std::size_t length, int level, int row, int column, const std::string& what);
     std::string DescribeCell(int row, int column) const;
     void ReceivePage(const SheetPage& page);
+    void SplitPage();
 
     bool isReadyToParse = false;
     bool isDone = false;
     PageSource source = PageSource::None;
     std::vector<SheetProblem> problems;
     CellRead reading;
+    // Every row's cells, one row after another; row r's cells start at rowCells[r].
+    std::vector<std::string_view> cells;
+    std::vector<std::size_t> rowCells;
 };

@@ -84,6 +84,18 @@ std::string ToUpperText(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // A run of ASCII, most of every text, is upper-cased in one step.
+        std::size_t run = i;
+        while (run < utf8.size() && static_cast<std::uint8_t>(utf8[run]) < 0x80) ++run;
+        if (run > i) {
+            const std::size_t at = out.size();
+            out.append(utf8.substr(i, run - i));
+            for (std::size_t k = at; k < out.size(); ++k) {
+                if (out[k] >= 'a' && out[k] <= 'z') out[k] = static_cast<char>(out[k] - 0x20);
+            }
+            i = run;
+            continue;
+        }
         char32_t c = 0;
         const std::size_t length = Decode(utf8, i, c);
         if (length == 0) {

@@ -101,6 +101,12 @@ TEST(SceneRegistry, ComponentLookupsOnAnObjectTellTypesApart) {
         ASSERT_NE(object.GetComponent<Tagged>(), nullptr);
         EXPECT_EQ(dynamic_cast<TaggedRing*>(object.GetComponent<Tagged>())->key, 2);
         EXPECT_EQ(object.GetComponent<Box>()->key, 1);
+        Component& tagged = *object.Components()[2];
+        EXPECT_TRUE(tagged.Is<Tagged>());
+        EXPECT_FALSE(tagged.Is<Box>());
+        EXPECT_EQ(tagged.As<Ring>()->key, 2);
+        EXPECT_EQ(tagged.As<Box>(), nullptr);
+        EXPECT_EQ(object.Components()[0]->As<Shape>(), nullptr);
     }
 }
 

@@ -29,6 +29,11 @@ public:
     using GoogleSheetParserBase::CellTime;
     using GoogleSheetParserBase::Cells;
     using GoogleSheetParserBase::Row;
+    using GoogleSheetParserBase::RowView;
+    using GoogleSheetParserBase::RowCount;
+    using GoogleSheetParserBase::CellView;
+    using GoogleSheetParserBase::CellViews;
+    using GoogleSheetParserBase::CellCount;
 
     std::function<void(ProbeParser&)> onProcess;
     bool finishAtOnce = true;

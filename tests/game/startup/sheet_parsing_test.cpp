@@ -176,6 +176,34 @@ TEST_F(SheetParsing, RowsSplitAtLineFeedsKeepingCarriageReturnsAndEmptyRows) {
     EXPECT_EQ(parser->Rows(), (std::vector<std::string>{"a,b", ""}));  // a trailing line feed leaves an empty last row
 }
 
+TEST_F(SheetParsing, CellViewsPointIntoThePageAndAgreeWithTheCopies) {
+    const char* pages[] = {"key,a\r\nbuild_house,12\r\n\nlast,", "a,b\n", ",,\n,", "single", "x,\r\n\r\n,y\r"};
+    for (const char* page : pages) {
+        SCOPED_TRACE(page);
+        Feed(page);
+        const std::string_view first = parser->RowView(0);
+        for (int row = -1; row <= parser->RowCount(); ++row) {
+            EXPECT_EQ(parser->RowView(row), parser->Row(row));
+            const std::vector<std::string> copies = parser->Cells(row);
+            ASSERT_EQ(parser->CellCount(row), static_cast<int>(copies.size()));
+            ASSERT_EQ(parser->CellViews(row).size(), copies.size());
+            for (int column = -1; column <= parser->CellCount(row); ++column) {
+                const std::string_view view = parser->CellView(row, column);
+                EXPECT_EQ(view, parser->Cell(row, column));
+                if (column >= 0 && column < parser->CellCount(row)) {
+                    EXPECT_EQ(view, copies[static_cast<std::size_t>(column)]);
+                    // A view of the page itself, not of a copy of it.
+                    EXPECT_GE(view.data(), first.data());
+                    EXPECT_LE(view.data() + view.size(), first.data() + std::string_view(page).size());
+                }
+            }
+        }
+    }
+    Feed("one,two");
+    EXPECT_EQ(parser->RowCount(), 1);
+    EXPECT_EQ(parser->CellView(0, 1), "two");  // the views follow the new page
+}
+
 TEST_F(SheetParsing, MissingRowsAndCellsReadAsEmptyAndAreListedAsProblems) {
     Feed("head\n1,2\nshort");
     EXPECT_EQ(parser->Cell(1, 5), "");
