@@ -30,7 +30,9 @@ constexpr float cautionAppearSeconds = 0.2f;
 constexpr float cautionHoldSeconds = 1.6f;
 constexpr float cautionHideSeconds = 0.4f;
 
-ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& name, int index, unsigned iconColor) {
+// A counter with a fill bar along its foot shows how full the storage is of that resource.
+ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& name, int index, unsigned iconColor,
+                                bool withFill) {
     Object& counter = UiObject(scene, name, group);
     const float y = -(Layout::counterSize.y + 8.0f) * static_cast<float>(index);
     counter.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {0.0f, y}, Layout::counterSize, {0.0f, 1.0f});
@@ -44,16 +46,25 @@ ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& 
     text.align = TextAlign::Left;
     auto& presentor = counter.AddComponent<ResourcePresentor>();
     presentor.number = Handle<Text>(text);
+    if (withFill) {
+        Object& bar = UiObject(scene, name + " fill", counter);
+        bar.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, 4.0f}, {Layout::counterSize.x - 12.0f, 6.0f},
+                                                {0.5f, 0.0f});
+        auto& fill = bar.AddComponent<Image>("white", Color::Hex(iconColor));
+        fill.fillMethod = FillMethod::Horizontal;
+        fill.raycastTarget = false;
+        presentor.fillImage = Handle<Image>(fill);
+    }
     return presentor;
 }
 
 void BuildWalletCounters(Scene& scene, Object& canvas, Wallet& wallet) {
     Object& group = UiObject(scene, "Wallet counters", canvas);
     group.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {20.0f, -20.0f}, {200.0f, 200.0f}, {0.0f, 1.0f});
-    wallet.coinsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gold", 0, 0xF2C94C));
-    wallet.woodPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Wood", 1, 0x9C6B3C));
-    wallet.rockPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Rocks", 2, 0x9AA0A8));
-    wallet.diamondsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gems", 3, 0x6FD3F0));
+    wallet.coinsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gold", 0, 0xF2C94C, true));
+    wallet.woodPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Wood", 1, 0x9C6B3C, true));
+    wallet.rockPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Rocks", 2, 0x9AA0A8, true));
+    wallet.diamondsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gems", 3, 0x6FD3F0, false));
 }
 
 MovementButton& BuildMovementButton(Scene& scene, Object& canvas, const std::string& name, int influence) {

@@ -14,6 +14,7 @@
 #include "game/audio/music_player.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/ogg_clip_loader.h"
+#include "game/buildings/storage.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
@@ -30,6 +31,7 @@
 #include "game/startup/parser_localization.h"
 #include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
+#include "game/units/units_quantity.h"
 #include "scene/loading_screen.h"
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
@@ -139,6 +141,15 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     return parser;
 }
 
+// The storage reads its limits from the settings the storage-capacity page writes; the population
+// counter its figures from the limitations record.
+void WireEconomy(Scene& scene, const VillageStreet& street, EconomySettingsAsset& economy, BalanceRecords& records) {
+    for (Building* building : street.buildings) {
+        if (auto* storage = dynamic_cast<Storage*>(building)) storage->settings = &economy.settings.storage;
+    }
+    if (auto* quantity = scene.FindObjectOfType<UnitsQuantity>(true)) quantity->limitations = &records.limits;
+}
+
 }  // namespace
 
 Object& UiObject(Scene& scene, const std::string& name, Object& parent) {
@@ -168,6 +179,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.villageManager = &WireBuildings(s, street, village.balance->Records());
         village.buildings = street.buildings;
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
+        WireEconomy(s, street, *village.economy, village.balance->Records());
         village.saving = &systems.AddComponent<SavingSystem>();
         BuildAudio(s, systems, options.dataFolder);
         BuildAds(s, systems, options.dataFolder);
