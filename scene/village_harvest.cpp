@@ -43,7 +43,7 @@ Button& CaptionedButton(Scene& scene, Object& parent, const std::string& name, c
     Object& object = scene.CreateObject(name, &parent);
     object.SetLayer(Layout::uiLayer);
     object.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, harvestButtonSize);
-    object.AddComponent<Image>("button", Color::Hex(harvestButtonColor));
+    object.AddComponent<Image>("ui/button", Color::Hex(harvestButtonColor));
     Object& caption = scene.CreateObject(name + " caption", &object);
     caption.SetLayer(Layout::uiLayer);
     caption.AddComponent<RectTransform>().Stretch();

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "engine/scene/scene.h"
@@ -30,27 +31,28 @@ constexpr float cautionAppearSeconds = 0.2f;
 constexpr float cautionHoldSeconds = 1.6f;
 constexpr float cautionHideSeconds = 0.4f;
 
-// A counter with a fill bar along its foot shows how full the storage is of that resource.
-ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& name, int index, unsigned iconColor,
-                                bool withFill) {
+// A counter with a fill bar of `fillColor` along its foot shows how full the storage is of that
+// resource; without a colour there is no bar.
+ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& name, int index, const char* icon,
+                                std::optional<unsigned> fillColor = std::nullopt) {
     Object& counter = UiObject(scene, name, group);
     const float y = -(Layout::counterSize.y + 8.0f) * static_cast<float>(index);
     counter.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {0.0f, y}, Layout::counterSize, {0.0f, 1.0f});
-    counter.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.75f));
-    Object& icon = UiObject(scene, name + " icon", counter);
-    icon.AddComponent<RectTransform>().Place({0.0f, 0.5f}, {24.0f, 0.0f}, {30.0f, 30.0f});
-    icon.AddComponent<Image>("white", Color::Hex(iconColor)).raycastTarget = false;
+    counter.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.75f));
+    Object& iconObject = UiObject(scene, name + " icon", counter);
+    iconObject.AddComponent<RectTransform>().Place({0.0f, 0.5f}, {26.0f, 0.0f}, {36.0f, 36.0f});
+    iconObject.AddComponent<Image>(icon, Color::Hex(0xFFFFFF)).raycastTarget = false;
     Object& number = UiObject(scene, name + " number", counter);
     number.AddComponent<RectTransform>().Place({0.0f, 0.5f}, {95.0f, 0.0f}, {100.0f, 40.0f});
     auto& text = number.AddComponent<Text>("0", 26.0f);
     text.align = TextAlign::Left;
     auto& presentor = counter.AddComponent<ResourcePresentor>();
     presentor.number = Handle<Text>(text);
-    if (withFill) {
+    if (fillColor) {
         Object& bar = UiObject(scene, name + " fill", counter);
         bar.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, 4.0f}, {Layout::counterSize.x - 12.0f, 6.0f},
                                                 {0.5f, 0.0f});
-        auto& fill = bar.AddComponent<Image>("white", Color::Hex(iconColor));
+        auto& fill = bar.AddComponent<Image>("white", Color::Hex(*fillColor));
         fill.fillMethod = FillMethod::Horizontal;
         fill.raycastTarget = false;
         presentor.fillImage = Handle<Image>(fill);
@@ -61,10 +63,10 @@ ResourcePresentor& BuildCounter(Scene& scene, Object& group, const std::string& 
 void BuildWalletCounters(Scene& scene, Object& canvas, Wallet& wallet) {
     Object& group = UiObject(scene, "Wallet counters", canvas);
     group.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {20.0f, -20.0f}, {200.0f, 200.0f}, {0.0f, 1.0f});
-    wallet.coinsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gold", 0, 0xF2C94C, true));
-    wallet.woodPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Wood", 1, 0x9C6B3C, true));
-    wallet.rockPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Rocks", 2, 0x9AA0A8, true));
-    wallet.diamondsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gems", 3, 0x6FD3F0, false));
+    wallet.coinsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gold", 0, "ui/icon_gold", 0xF2C94C));
+    wallet.woodPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Wood", 1, "ui/icon_wood", 0xB07A48));
+    wallet.rockPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Rocks", 2, "ui/icon_rock", 0xA8B0B8));
+    wallet.diamondsPresentor = Handle<ResourcePresentor>(BuildCounter(scene, group, "Gems", 3, "ui/icon_gem"));
 }
 
 MovementButton& BuildMovementButton(Scene& scene, Object& canvas, const std::string& name, int influence) {
@@ -73,7 +75,7 @@ MovementButton& BuildMovementButton(Scene& scene, Object& canvas, const std::str
     const float x = influence < 0 ? Layout::movementButtonMargin : -Layout::movementButtonMargin;
     object.AddComponent<RectTransform>().Place({side, 0.0f}, {x, Layout::movementButtonMargin},
                                                Layout::movementButtonSize, {side, 0.0f});
-    object.AddComponent<Image>("button", Color::Hex(0xFFFFFF, 0.85f));
+    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.85f));
     Object& label = UiObject(scene, name + " arrow", object);
     label.AddComponent<RectTransform>().Stretch();
     label.AddComponent<Text>(influence < 0 ? "<" : ">", 72.0f).color = Color::Hex(0x2A2118);
@@ -82,14 +84,15 @@ MovementButton& BuildMovementButton(Scene& scene, Object& canvas, const std::str
     return button;
 }
 
-Button& BuildTextButton(Scene& scene, Object& canvas, const std::string& name, const std::string& label, int row) {
+Button& BuildTextButton(Scene& scene, Object& canvas, const std::string& name, const std::string& key, int row) {
     Object& object = UiObject(scene, name, canvas);
     const float y = -20.0f - (Layout::cameraButtonSize.y + 10.0f) * static_cast<float>(row);
     object.AddComponent<RectTransform>().Place({1.0f, 1.0f}, {-20.0f, y}, Layout::cameraButtonSize, {1.0f, 1.0f});
-    object.AddComponent<Image>("button", Color::Hex(0xFFFFFF, 0.85f));
+    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.85f));
     Object& text = UiObject(scene, name + " label", object);
     text.AddComponent<RectTransform>().Stretch();
-    text.AddComponent<Text>(label, 24.0f).color = Color::Hex(0x2A2118);
+    text.AddComponent<Text>("", 24.0f).color = Color::Hex(0x2A2118);
+    text.AddComponent<LocalizedText>().key = key;
     return object.AddComponent<Button>();
 }
 
@@ -114,7 +117,7 @@ void BuildCaution(Scene& scene, Object& canvas) {
     auto& group = object.AddComponent<CanvasGroup>();
     group.SetAlpha(0.0f);
     group.blocksRaycasts = false;
-    object.AddComponent<Image>("panel", Color::Hex(0x5A1E1E, 0.9f));
+    object.AddComponent<Image>("ui/panel", Color::Hex(0x5A1E1E, 0.9f));
     Object& message = UiObject(scene, "Caution message", object);
     message.AddComponent<RectTransform>().Stretch(8.0f);
     message.AddComponent<Text>("", 28.0f);
@@ -141,10 +144,10 @@ VillageHud BuildVillageHud(Scene& scene, Object& canvas, const VillageStreet& st
     street.hero->movementButton_right = Handle<MovementButton>(hud.right);
 
     const Handle<CameraController> camera(street.camera);
-    BuildTextButton(scene, canvas, "Look around button", "Look around", 0).onClick.AddSceneListener([camera] {
+    BuildTextButton(scene, canvas, "Look around button", "hud_lookAround", 0).onClick.AddSceneListener([camera] {
         if (camera) camera->EnableObserverMode();
     });
-    BuildTextButton(scene, canvas, "Return button", "Back to hero", 1).onClick.AddSceneListener([camera] {
+    BuildTextButton(scene, canvas, "Return button", "hud_backToHero", 1).onClick.AddSceneListener([camera] {
         if (camera) camera->MoveCameraToPlayer();
     });
     street.camera->fader = Handle<UiAnimator>(BuildFader(scene, canvas));

@@ -123,17 +123,17 @@ inline constexpr std::array buildingPlaces = {
     BuildingPlace{"Castle", BuildingKind::Castle, BuildingType::Castle, -20.0f, 7.0f, 6.0f, "build_castle", "castle"},
     BuildingPlace{"Campfire", BuildingKind::Campfire, BuildingType::Campfire, -1.5f, 2.0f, 1.8f, "build_campfire", "campfire"},
     BuildingPlace{"Kitchen", BuildingKind::Kitchen, BuildingType::Kitchen, 6.0f, 4.6f, 4.2f, "build_kitchen", "kitchen"},
-    BuildingPlace{"Builders' school", BuildingKind::College, BuildingType::RoleDistributor, 14.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::Builder},
+    BuildingPlace{"Builders' school", BuildingKind::College, BuildingType::RoleDistributor, 14.0f, 5.0f, 4.6f, "build_school", "builder_school", UnitRole::Builder},
     BuildingPlace{"House", BuildingKind::Apartment, BuildingType::Apartment, 22.0f, 4.0f, 3.8f, "build_house1", "house"},
     BuildingPlace{"Storage", BuildingKind::Storage, BuildingType::Storage, -10.0f, 5.0f, 3.6f, "build_storage", "storage"},
     BuildingPlace{"Toilet", BuildingKind::Toilet, BuildingType::RolePurger, 36.0f, 1.8f, 2.6f, "build_toilet", "toilet"},
     BuildingPlace{"Mine", BuildingKind::Mine, BuildingType::Mine, 63.0f, 5.0f, 3.8f, "build_mine", "mine"},
-    BuildingPlace{"Wood cutters' school", BuildingKind::College, BuildingType::RoleDistributor, 42.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::WoodCutter, true},
-    BuildingPlace{"Rock crashers' school", BuildingKind::College, BuildingType::RoleDistributor, 49.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::RockCrasher},
-    BuildingPlace{"Miners' school", BuildingKind::College, BuildingType::RoleDistributor, 56.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::Miner},
-    BuildingPlace{"Knights' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -66.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Knight},
-    BuildingPlace{"Archers' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -59.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Archer},
-    BuildingPlace{"Wizards' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -52.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Wizard},
+    BuildingPlace{"Wood cutters' school", BuildingKind::College, BuildingType::RoleDistributor, 42.0f, 5.0f, 4.6f, "build_school", "wood_cutter_school", UnitRole::WoodCutter, true},
+    BuildingPlace{"Rock crashers' school", BuildingKind::College, BuildingType::RoleDistributor, 49.0f, 5.0f, 4.6f, "build_school", "rock_crasher_school", UnitRole::RockCrasher},
+    BuildingPlace{"Miners' school", BuildingKind::College, BuildingType::RoleDistributor, 56.0f, 5.0f, 4.6f, "build_school", "miner_school", UnitRole::Miner},
+    BuildingPlace{"Knights' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -66.0f, 5.0f, 4.6f, "build_warriorSchool", "knight_school", UnitRole::Knight},
+    BuildingPlace{"Archers' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -59.0f, 5.0f, 4.6f, "build_warriorSchool", "archer_school", UnitRole::Archer},
+    BuildingPlace{"Wizards' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -52.0f, 5.0f, 4.6f, "build_warriorSchool", "wizard_school", UnitRole::Wizard},
     BuildingPlace{"Second house", BuildingKind::Apartment, BuildingType::Apartment, 28.5f, 4.0f, 3.8f, "build_house2", "house"},
     BuildingPlace{"Hospital", BuildingKind::Hospital, BuildingType::Hospital, -33.0f, 4.5f, 4.0f, "build_hospital", "hospital"},
 };
@@ -168,20 +168,21 @@ inline constexpr float harvestButtonHeight = 2.4f;
 // The storage's delivery pop-ups rise from here, in world units above its base.
 inline constexpr float deliveryPopupHeight = 4.2f;
 // Pictures of the three resources, for the pop-ups and the load over a worker.
-inline constexpr const char* woodIcon = "props/tree";
-inline constexpr const char* rocksIcon = "props/rock";
-inline constexpr const char* goldIcon = "crate";
+inline constexpr const char* woodIcon = "ui/icon_wood";
+inline constexpr const char* rocksIcon = "ui/icon_rock";
+inline constexpr const char* goldIcon = "ui/icon_gold";
 inline constexpr float harvestDetectorWidth = 3.0f;
 
 // --- The screen ---
 inline constexpr Engine::Vector2 movementButtonSize{150.0f, 150.0f};
 inline constexpr float movementButtonMargin = 30.0f;
-inline constexpr Engine::Vector2 cameraButtonSize{170.0f, 60.0f};
+inline constexpr Engine::Vector2 cameraButtonSize{230.0f, 60.0f};
 inline constexpr Engine::Vector2 counterSize{150.0f, 44.0f};
 
-// Fonts of localized texts (font files under the fonts folder, without extension): outlined texts
-// use the bold face, plain ones the regular.
-inline constexpr const char* textFont = "DejaVuSans-Bold";
+// Fonts of localized texts (font files under the fonts folder or the system's, without extension):
+// outlined texts (titles, name plates, buttons) use rounded, friendly Comfortaa, plain ones DejaVu.
+// Both have every Cyrillic letter.
+inline constexpr const char* textFont = "Comfortaa-Bold";
 inline constexpr const char* plainTextFont = "DejaVuSans";
 
 

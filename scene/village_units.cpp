@@ -47,7 +47,7 @@ UnitUIPresentor& BuildPanel(Scene& scene, Object& unit) {
     Object& barLabel = WorldLabel(scene, unit, "Work progress", Layout::unitBarHeight, Layout::unitBarSize);
     Object& bar = scene.CreateObject("Progress bar", &barLabel);
     bar.AddComponent<RectTransform>().Stretch();
-    bar.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f)).raycastTarget = false;
+    bar.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.85f)).raycastTarget = false;
     Object& fill = scene.CreateObject("Progress fill", &bar);
     fill.AddComponent<RectTransform>().Stretch(4.0f);
     auto& fillImage = fill.AddComponent<Image>("white", Color::Hex(0x6FBF5A));

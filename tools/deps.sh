@@ -10,7 +10,7 @@ set -euo pipefail
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     libcurl4-openssl-dev nlohmann-json3-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core fonts-comfortaa
     python3
 )
 TEST_PACKAGES=(

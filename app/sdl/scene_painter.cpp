@@ -58,9 +58,8 @@ SDL_FRect ScenePainter::ToWindow(float x, float y, float width, float height) co
 
 void ScenePainter::Paint(Engine::Scene& scene) {
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    for (Engine::Camera* camera : scene.FindObjectsOfType<Engine::Camera>(true)) {
-        camera->SetScreenSize(outputWidth, outputHeight);
-    }
+    scene.ForEachObjectOfType<Engine::Camera>(
+        [this](Engine::Camera& camera) { camera.SetScreenSize(outputWidth, outputHeight); }, true);
     const auto* settings = scene.FindObjectOfType<Engine::RenderSettings>();
     const SDL_Color background = ToSdl(settings ? settings->background : Engine::Color::Black());
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
@@ -74,7 +73,7 @@ void ScenePainter::Paint(Engine::Scene& scene) {
 
 void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera, const Engine::SortingLayers& layers) {
     const Engine::Rect view = camera.ViewRect();
-    for (Engine::Renderer* renderer_ : Engine::BuildDrawList(scene, layers)) {
+    for (Engine::Renderer* renderer_ : drawList.Build(scene, layers)) {
         const Engine::Rect bounds = renderer_->WorldBounds();
         if (!view.Overlaps(bounds)) continue;
         if (const auto* figure = renderer_->As<Engine::Figure>()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/sdl/texture_cache.h"
+#include "engine/render/draw_list.h"
 
 namespace Engine {
 class Camera;
@@ -33,6 +34,7 @@ private:
 
     SDL_Renderer* renderer;
     TextureCache textures;
+    Engine::DrawList drawList;  // rebuilt every frame into the same buffers
     int outputWidth = 0;
     int outputHeight = 0;
 };

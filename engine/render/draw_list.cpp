@@ -8,26 +8,28 @@
 
 namespace Engine {
 
-std::vector<Renderer*> BuildDrawList(const Scene& scene, const SortingLayers& layers) {
-    struct Entry {
-        int layer;
-        int order;
-        Renderer* renderer;
-    };
-    std::vector<Entry> entries;
-    // The scene lists components in creation order, which the stable sort keeps for ties.
+const std::vector<Renderer*>& DrawList::Build(const Scene& scene, const SortingLayers& layers) {
+    entries.clear();
+    // The scene walks renderers in creation order; that position breaks ties, so a plain sort (which
+    // needs no buffer, unlike a stable one) gives the same order.
     scene.ForEachObjectOfType<Renderer>([&](Renderer& renderer) {
         if (!renderer.IsDrawn()) return;
-        entries.push_back({layers.DrawIndexOf(renderer.SortingLayerName()), renderer.SortingOrder(), &renderer});
+        entries.push_back(
+            {layers.DrawIndexOf(renderer.SortingLayerName()), renderer.SortingOrder(), entries.size(), &renderer});
     });
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
-        return a.order < b.order;
+        if (a.order != b.order) return a.order < b.order;
+        return a.creation < b.creation;
     });
-    std::vector<Renderer*> list;
-    list.reserve(entries.size());
+    list.clear();
     for (const Entry& entry : entries) list.push_back(entry.renderer);
     return list;
+}
+
+std::vector<Renderer*> BuildDrawList(const Scene& scene, const SortingLayers& layers) {
+    DrawList drawList;
+    return drawList.Build(scene, layers);
 }
 
 }  // namespace Engine
