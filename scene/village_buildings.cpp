@@ -132,7 +132,7 @@ LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string&
 Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
     const bool school = place.givenRole != UnitRole::Undefined;
     Object& title = PanelLabel(scene, object, "Name plate", height, {titleSize.x, titleSize.y * (school ? 1.7f : 1.0f)}, panelOrder);
-    title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
+    title.AddComponent<Image>("ui/panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
     const std::string nameKey = std::string(place.progressionId) + "_name";
     if (!school) {
         AddLocalizedText(scene, title, "Name", nameKey, 32.0f);
@@ -149,7 +149,7 @@ Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& pla
 Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
                     Text** caption) {
     Object& object = PanelPart(scene, panel, name, position, buttonSize);
-    object.AddComponent<Image>("button", Color::Hex(color));
+    object.AddComponent<Image>("ui/button", Color::Hex(color));
     Text& text = AddText(scene, object, name + " caption", "", 28.0f);
     if (caption) *caption = &text;
     return object.AddComponent<Button>();
@@ -159,7 +159,7 @@ Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector
 ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, const char* icon) {
     Object& row = PanelPart(scene, rows, name, {0.0f, 0.0f}, {priceRowSize.x + priceRowGap, priceRowSize.y});
     PanelPart(scene, row, name + " back", {0.0f, 0.0f}, priceRowSize)
-        .AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f))
+        .AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.85f))
         .raycastTarget = false;
     Object& iconObject = PanelPart(scene, row, name + " icon", {-34.0f, 0.0f}, {32.0f, 32.0f});
     iconObject.AddComponent<Image>(icon, Color::Hex(0xFFFFFF)).raycastTarget = false;
