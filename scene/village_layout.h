@@ -22,7 +22,8 @@ inline constexpr const char* uiLayer = "UI";
 inline constexpr float uiReferenceHeight = 720.0f;
 
 // --- The street and its three rows (nearest first) ---
-inline constexpr float streetLength = 160.0f;
+// Long enough for a battle place past each end of the village.
+inline constexpr float streetLength = 216.0f;
 inline constexpr float groundTop = 2.9f;
 inline constexpr float groundBottom = -3.0f;
 inline constexpr float closeRow = 1.0f;
