@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float shadowFlatten = 0.3f;
+constexpr float shadowFlatten = 0.15f;
 constexpr Engine::Color shadowTint{0.0f, 0.0f, 0.0f, 0.35f};
 
 }  // namespace

@@ -28,7 +28,8 @@ void BuildLoadingScreen(Scene& scene, Object& canvasRoot, GameLoader& loader) {
 
     Object& title = UiObject(scene, "Loading title", screen);
     title.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 80.0f});
-    title.AddComponent<Text>("Vastholm", 56.0f).color = Color::Hex(0xFFE9A8);
+    title.AddComponent<Text>("", 56.0f).color = Color::Hex(0xFFE9A8);
+    title.AddComponent<LocalizedText>().key = "game_title";
     loader.loadingTitle = &title;
 
     Object& subtitle = UiObject(scene, "Loading label", title);
@@ -38,7 +39,7 @@ void BuildLoadingScreen(Scene& scene, Object& canvasRoot, GameLoader& loader) {
 
     Object& bar = UiObject(scene, "Loading bar", screen);
     bar.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, -60.0f}, {560.0f, 28.0f});
-    bar.AddComponent<Image>("panel", Color::Hex(0x0E141C));
+    bar.AddComponent<Image>("ui/panel", Color::Hex(0x0E141C));
     Object& fillObject = UiObject(scene, "Loading bar fill", bar);
     fillObject.AddComponent<RectTransform>().Stretch(4.0f);
     auto& fill = fillObject.AddComponent<Image>("white", Color::Hex(0x58C060));

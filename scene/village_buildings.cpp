@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -34,6 +35,7 @@
 #include "game/ui/campfire_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/resource_presentor.h"
+#include "game/ui/width_aligner.h"
 #include "game/units/unit.h"
 #include "scene/building_pictures.h"
 #include "scene/village_layout.h"
@@ -46,8 +48,9 @@ namespace {
 
 constexpr unsigned plateColor = 0x2A2118;
 constexpr unsigned plateText = 0xFFF4C0;
-constexpr Vector2 titleSize{420.0f, 58.0f};
+constexpr Vector2 titleSize{460.0f, 58.0f};
 constexpr Vector2 priceRowSize{110.0f, 52.0f};
+constexpr float priceRowGap = 6.0f;
 constexpr Vector2 buttonSize{210.0f, 64.0f};
 constexpr Vector2 barSize{300.0f, 34.0f};
 // The panel draws, and takes taps, above the building's own tap area.
@@ -129,7 +132,7 @@ LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string&
 Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
     const bool school = place.givenRole != UnitRole::Undefined;
     Object& title = PanelLabel(scene, object, "Name plate", height, {titleSize.x, titleSize.y * (school ? 1.7f : 1.0f)}, panelOrder);
-    title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
+    title.AddComponent<Image>("ui/panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
     const std::string nameKey = std::string(place.progressionId) + "_name";
     if (!school) {
         AddLocalizedText(scene, title, "Name", nameKey, 32.0f);
@@ -146,18 +149,20 @@ Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& pla
 Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
                     Text** caption) {
     Object& object = PanelPart(scene, panel, name, position, buttonSize);
-    object.AddComponent<Image>("button", Color::Hex(color));
+    object.AddComponent<Image>("ui/button", Color::Hex(color));
     Text& text = AddText(scene, object, name + " caption", "", 28.0f);
     if (caption) *caption = &text;
     return object.AddComponent<Button>();
 }
 
-ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, int index, unsigned iconColor) {
-    const float x = (static_cast<float>(index) - 2.0f) * (priceRowSize.x + 6.0f);
-    Object& row = PanelPart(scene, rows, name, {x, 0.0f}, priceRowSize);
-    row.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f));
-    Object& icon = PanelPart(scene, row, name + " icon", {-34.0f, 0.0f}, {28.0f, 28.0f});
-    icon.AddComponent<Image>("white", Color::Hex(iconColor)).raycastTarget = false;
+// One cell of the price row; the row's layout closes up the cells a price does not need.
+ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, const char* icon) {
+    Object& row = PanelPart(scene, rows, name, {0.0f, 0.0f}, {priceRowSize.x + priceRowGap, priceRowSize.y});
+    PanelPart(scene, row, name + " back", {0.0f, 0.0f}, priceRowSize)
+        .AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.85f))
+        .raycastTarget = false;
+    Object& iconObject = PanelPart(scene, row, name + " icon", {-34.0f, 0.0f}, {32.0f, 32.0f});
+    iconObject.AddComponent<Image>(icon, Color::Hex(0xFFFFFF)).raycastTarget = false;
     Object& number = PanelPart(scene, row, name + " number", {16.0f, 0.0f}, {70.0f, 44.0f});
     auto& text = number.AddComponent<Text>("0", 24.0f);
     text.raycastTarget = false;
@@ -179,14 +184,18 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     panel.level = Handle<Object>(level);
 
     Object& price = PanelLabel(scene, object, "Price", Layout::panelPriceHeight, {600.0f, 100.0f}, panelOrder);
-    Object& nextLevel = PanelPart(scene, price, "Next level", {0.0f, 44.0f}, {300.0f, 34.0f});
+    Object& nextLevel = PanelPart(scene, price, "Next level", {0.0f, 44.0f}, {420.0f, 34.0f});
     AddLocalizedText(scene, nextLevel, "Next level text", "title_nextLevel", 24.0f, plateColor);
     auto& costs = price.AddComponent<BuildingCostPresentor>();
-    costs.castleLevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Castle level", 0, 0x9098A8));
-    costs.coinsCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Gold price", 1, 0xF2C94C));
-    costs.woodCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Wood price", 2, 0x9C6B3C));
-    costs.rockCost = Handle<ResourcePresentor>(PriceRow(scene, price, "Rock price", 3, 0x9AA0A8));
-    costs.builderlevel = Handle<ResourcePresentor>(PriceRow(scene, price, "Builder level", 4, 0x4FA3E0));
+    // The row is as wide as its shown cells and stays centred on the building.
+    Object& rows = PanelPart(scene, price, "Price rows", {0.0f, 0.0f}, {0.0f, priceRowSize.y});
+    rows.AddComponent<HorizontalLayoutGroup>();
+    rows.AddComponent<WidthAligner>();
+    costs.castleLevel = Handle<ResourcePresentor>(PriceRow(scene, rows, "Castle level", "ui/icon_castle"));
+    costs.coinsCost = Handle<ResourcePresentor>(PriceRow(scene, rows, "Gold price", "ui/icon_gold"));
+    costs.woodCost = Handle<ResourcePresentor>(PriceRow(scene, rows, "Wood price", "ui/icon_wood"));
+    costs.rockCost = Handle<ResourcePresentor>(PriceRow(scene, rows, "Rock price", "ui/icon_rock"));
+    costs.builderlevel = Handle<ResourcePresentor>(PriceRow(scene, rows, "Builder level", "ui/icon_builder"));
     panel.buildPrice = Handle<Object>(price);
     panel.title_nextLevel = Handle<Object>(nextLevel);
     panel.costPresentor = Handle<BuildingCostPresentor>(costs);

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "game/common/build_state.h"
 #include "game/common/building_type.h"
+#include "game/persistence/progress_saves.h"
 #include "game/common/unit_role.h"
 
 // Scene values of the village: where things stand, how big they are, how fast they go, in which
@@ -24,6 +25,11 @@ inline constexpr float uiReferenceHeight = 720.0f;
 // --- The street and its three rows (nearest first) ---
 // Long enough for a battle place past each end of the village.
 inline constexpr float streetLength = 216.0f;
+// The street's ends: the ground's edges. The hero stops half its width inside them; the camera
+// shows nothing past them.
+inline constexpr float streetLeftEnd = -streetLength / 2.0f;
+inline constexpr float streetRightEnd = streetLength / 2.0f;
+inline constexpr float heroEndMargin = 0.5f;
 inline constexpr float groundTop = 2.9f;
 inline constexpr float groundBottom = -3.0f;
 inline constexpr float closeRow = 1.0f;
@@ -119,17 +125,17 @@ inline constexpr std::array buildingPlaces = {
     BuildingPlace{"Castle", BuildingKind::Castle, BuildingType::Castle, -20.0f, 7.0f, 6.0f, "build_castle", "castle"},
     BuildingPlace{"Campfire", BuildingKind::Campfire, BuildingType::Campfire, -1.5f, 2.0f, 1.8f, "build_campfire", "campfire"},
     BuildingPlace{"Kitchen", BuildingKind::Kitchen, BuildingType::Kitchen, 6.0f, 4.6f, 4.2f, "build_kitchen", "kitchen"},
-    BuildingPlace{"Builders' school", BuildingKind::College, BuildingType::RoleDistributor, 14.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::Builder},
+    BuildingPlace{"Builders' school", BuildingKind::College, BuildingType::RoleDistributor, 14.0f, 5.0f, 4.6f, "build_school", "builder_school", UnitRole::Builder},
     BuildingPlace{"House", BuildingKind::Apartment, BuildingType::Apartment, 22.0f, 4.0f, 3.8f, "build_house1", "house"},
     BuildingPlace{"Storage", BuildingKind::Storage, BuildingType::Storage, -10.0f, 5.0f, 3.6f, "build_storage", "storage"},
     BuildingPlace{"Toilet", BuildingKind::Toilet, BuildingType::RolePurger, 36.0f, 1.8f, 2.6f, "build_toilet", "toilet"},
     BuildingPlace{"Mine", BuildingKind::Mine, BuildingType::Mine, 63.0f, 5.0f, 3.8f, "build_mine", "mine"},
-    BuildingPlace{"Wood cutters' school", BuildingKind::College, BuildingType::RoleDistributor, 42.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::WoodCutter, true},
-    BuildingPlace{"Rock crashers' school", BuildingKind::College, BuildingType::RoleDistributor, 49.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::RockCrasher},
-    BuildingPlace{"Miners' school", BuildingKind::College, BuildingType::RoleDistributor, 56.0f, 5.0f, 4.6f, "build_school", "settler_school", UnitRole::Miner},
-    BuildingPlace{"Knights' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -66.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Knight},
-    BuildingPlace{"Archers' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -59.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Archer},
-    BuildingPlace{"Wizards' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -52.0f, 5.0f, 4.6f, "build_warriorSchool", "warrior_school", UnitRole::Wizard},
+    BuildingPlace{"Wood cutters' school", BuildingKind::College, BuildingType::RoleDistributor, 42.0f, 5.0f, 4.6f, "build_school", "wood_cutter_school", UnitRole::WoodCutter, true},
+    BuildingPlace{"Rock crashers' school", BuildingKind::College, BuildingType::RoleDistributor, 49.0f, 5.0f, 4.6f, "build_school", "rock_crasher_school", UnitRole::RockCrasher},
+    BuildingPlace{"Miners' school", BuildingKind::College, BuildingType::RoleDistributor, 56.0f, 5.0f, 4.6f, "build_school", "miner_school", UnitRole::Miner},
+    BuildingPlace{"Knights' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -66.0f, 5.0f, 4.6f, "build_warriorSchool", "knight_school", UnitRole::Knight},
+    BuildingPlace{"Archers' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -59.0f, 5.0f, 4.6f, "build_warriorSchool", "archer_school", UnitRole::Archer},
+    BuildingPlace{"Wizards' school", BuildingKind::CollegeForWarriors, BuildingType::RoleDistributor, -52.0f, 5.0f, 4.6f, "build_warriorSchool", "wizard_school", UnitRole::Wizard},
     BuildingPlace{"Second house", BuildingKind::Apartment, BuildingType::Apartment, 28.5f, 4.0f, 3.8f, "build_house2", "house"},
     BuildingPlace{"Hospital", BuildingKind::Hospital, BuildingType::Hospital, -33.0f, 4.5f, 4.0f, "build_hospital", "hospital"},
 };
@@ -157,15 +163,40 @@ inline constexpr std::array harvestPlaces = {
 };
 inline constexpr float harvestDetectorWidth = 3.0f;
 
+// --- Saving: a desktop game may never lose focus, so it also saves after this much play ---
+inline constexpr float periodicSaveSeconds = 60.0f;
+
 // --- The screen ---
 inline constexpr Engine::Vector2 movementButtonSize{150.0f, 150.0f};
 inline constexpr float movementButtonMargin = 30.0f;
-inline constexpr Engine::Vector2 cameraButtonSize{170.0f, 60.0f};
+inline constexpr Engine::Vector2 cameraButtonSize{230.0f, 60.0f};
 inline constexpr Engine::Vector2 counterSize{150.0f, 44.0f};
 
-// Fonts of localized texts (font files under the fonts folder, without extension): outlined texts
-// use the bold face, plain ones the regular.
-inline constexpr const char* textFont = "DejaVuSans-Bold";
+// The population panel: one cell per role, Unemployed to Wizard, with its colour and letter.
+struct PopulationCell {
+    const char* name;
+    const char* letter;
+    unsigned color;
+};
+inline constexpr std::array populationCells = {
+    PopulationCell{"Settlers", "S", 0xE8D8B0},  PopulationCell{"Cooks", "C", 0xF2A65A},
+    PopulationCell{"Builders", "B", 0xF2C94C},  PopulationCell{"Miners", "M", 0xB08D57},
+    PopulationCell{"Masons", "R", 0x9AA0A8},    PopulationCell{"Wood cutters", "W", 0x9C6B3C},
+    PopulationCell{"Knights", "K", 0x7FA7D9},   PopulationCell{"Archers", "A", 0x8FBF8A},
+    PopulationCell{"Wizards", "Z", 0xB38FD9},
+};
+inline constexpr Engine::Vector2 populationCellSize{64.0f, 64.0f};
+inline constexpr float populationCellSpacing = 6.0f;
+inline constexpr float cinematicBarHeight = 90.0f;
+
+// What a new game shows before a tutorial takes over: the counters, the population and the
+// limits; the hint and the task line wait for the tutorial that shows them.
+inline constexpr UIControllerSave newGameInterface{false, true, true, false, true, true};
+
+// Fonts of localized texts (font files under the fonts folder or the system's, without extension):
+// outlined texts (titles, name plates, buttons) use rounded, friendly Comfortaa, plain ones DejaVu.
+// Both have every Cyrillic letter.
+inline constexpr const char* textFont = "Comfortaa-Bold";
 inline constexpr const char* plainTextFont = "DejaVuSans";
 
 

@@ -27,6 +27,7 @@ class SaveableEntity;
 class SquadController;
 class UnitSpawner;
 class VillageManager;
+class UnitsQuantity;
 class Wallet;
 
 // What the street parts hand to each other while the village is assembled.
@@ -42,6 +43,7 @@ struct VillageStreet {
 
 struct VillageUnits {
     UnitSpawner* spawner = nullptr;
+    UnitsQuantity* quantity = nullptr;
     AllUnitsSaveHolder* holder = nullptr;
     // In save order: the warriors' skin names, the spawner, all units, the serial numbers.
     std::vector<SaveableEntity*> entities;
@@ -73,7 +75,10 @@ VillageUnits BuildVillageUnits(Engine::Scene& scene, const VillageStreet& street
                                std::shared_ptr<Engine::FigureLibrary> figures);
 // The screen: wallet counters, the movement and camera buttons, the fade, the caution, the
 // interface controller and the world tap reader. Wires the buttons to the hero and the camera.
-VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street, Wallet& wallet);
+// Also the population panel and the settler and warrior limit counters of `quantity`, and the
+// interface controller's six groups and cinematic frame.
+VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street, Wallet& wallet,
+                           UnitsQuantity& quantity);
 
 // The battle screen: title, health bars, fight, speed and surrender buttons, the no-army alert and
 // the result panels, its buttons bound to the battle controller.

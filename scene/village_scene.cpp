@@ -31,6 +31,7 @@
 #include "game/startup/parser_localization.h"
 #include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
+#include "game/units/units_quantity.h"
 #include "scene/loading_screen.h"
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
@@ -80,12 +81,6 @@ ParserFactories MakeParserFactories() {
     return factories;
 }
 
-// Every sheet parser the game has, by the class name the sheet settings use.
-const ParserFactories& AllParserFactories() {
-    static const ParserFactories factories = MakeParserFactories();
-    return factories;
-}
-
 AudioClip Clip(const std::string& dataFolder, const std::string& name) {
     return LoadOggClip(dataFolder + "/sounds/" + name + ".ogg");
 }
@@ -113,7 +108,8 @@ void BuildAds(Scene& scene, Object& systems, const std::string& dataFolder) {
 }
 
 BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOptions& options) {
-    SheetSettings settings = LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
+    SheetSettings settings = options.sheetSettings ? *options.sheetSettings
+                                                   : LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
     if (options.sheetsBaseAddress) settings.baseAddress = *options.sheetsBaseAddress;
 
     Object& sheets = scene.CreateObject("Sheets", &systems);
@@ -123,6 +119,8 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     download.totalTimeoutSeconds = settings.totalTimeoutSeconds;
     download.retries = settings.retries;
     download.retryDelaySeconds = settings.retryDelaySeconds;
+    download.downloadDeadlineSeconds = settings.downloadDeadlineSeconds;
+    download.maxPageBytes = settings.maxPageBytes;
     download.shippedFolder = options.shippedSheetsFolder.value_or(options.dataFolder + "/sheets");
     loader.Configure(download);
 
@@ -141,6 +139,11 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
 }
 
 }  // namespace
+
+const ParserFactories& AllParserFactories() {
+    static const ParserFactories factories = MakeParserFactories();
+    return factories;
+}
 
 Object& UiObject(Scene& scene, const std::string& name, Object& parent) {
     Object& object = scene.CreateObject(name, &parent);
@@ -170,6 +173,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.buildings = street.buildings;
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
         village.saving = &systems.AddComponent<SavingSystem>();
+        village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
         BuildAudio(s, systems, options.dataFolder);
         BuildAds(s, systems, options.dataFolder);
         village.parser = &BuildSheets(s, systems, options);
@@ -181,7 +185,8 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
 
         Object& walletObject = s.CreateObject("Wallet");
         Wallet& wallet = walletObject.AddComponent<Wallet>();
-        const VillageHud hud = BuildVillageHud(s, canvas, street, wallet);
+        const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
+        units.quantity->limitations = &village.balance->Records().limits;
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
                                                         {s.FindObject("Look around button"), s.FindObject("Return button")});
@@ -201,6 +206,12 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
 
         village.loader = &s.CreateObject("Game loader").AddComponent<GameLoader>();
         village.loader->parsers = village.parser;
+        // The limits read the parsed record and the restored houses and barracks.
+        village.loader->OnGameReadyToPlay.Add([quantity = Handle<UnitsQuantity>(units.quantity)] {
+            if (!quantity) return;
+            quantity->UpdateMaxSettlersCount();
+            quantity->UpdateMaxWarriorsCount();
+        });
         village.loader->savings = village.saving;
         village.loader->pageLoader = village.parser->loader;
         BuildLoadingScreen(s, canvas, *village.loader);

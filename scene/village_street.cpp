@@ -121,6 +121,8 @@ void BuildHero(Scene& scene, VillageStreet& street, FigureLibrary& figures) {
 
     auto& hero = heroObject.AddComponent<Player>();
     hero.defaultSpeed = Layout::heroSpeed;
+    hero.streetLeftEnd = Layout::streetLeftEnd + Layout::heroEndMargin;
+    hero.streetRightEnd = Layout::streetRightEnd - Layout::heroEndMargin;
     hero.animator = Handle<SpineMotor>(motor);
     hero.squad = Handle<SquadController>(squad);
     hero.presentor = Handle<PlayerUIPresentor>(panel);
@@ -148,6 +150,8 @@ Object& BuildCameraRig(Scene& scene, VillageStreet& street) {
     controller.zoomOutSpeed = Layout::zoomSpeed;
     controller.defaultCameraSize = Layout::cameraSize;
     controller.observerModeCameraSize = Layout::observerCameraSize;
+    controller.streetLeftEnd = Layout::streetLeftEnd;
+    controller.streetRightEnd = Layout::streetRightEnd;
     street.camera = &controller;
     return rig;
 }

@@ -78,7 +78,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
 VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::shared_ptr<FigureLibrary> figures) {
     VillageUnits units;
     Object& population = scene.CreateObject("Population");
-    population.AddComponent<UnitsQuantity>();
+    units.quantity = &population.AddComponent<UnitsQuantity>();
 
     Object& skinNames = scene.CreateObject("Warriors skin names", &population);
     skinNames.AddComponent<WarriorsSkinNameHolder>();

@@ -32,7 +32,7 @@ Engine::Color Shade(Engine::Color c, float factor) { return {c.r * factor, c.g *
 constexpr float ShadowScale = 0.5f;
 // Shadows lean back and to the right, as from a low sun in front of the street, by this share
 // of their height.
-constexpr float ShadowShear = 0.4f;
+constexpr float ShadowShear = 0.2f;
 
 // The two outline looks: a selected figure wears a thick gold line and a ring at its feet, one
 // that can be interacted with a thin light line.

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <filesystem>
+
 #include "engine/log/log.h"
 
 namespace App {
@@ -9,10 +12,21 @@ namespace App {
 namespace {
 
 constexpr std::int64_t TextLifetimeFrames = 120;
-// The fonts folder of the data, then the system's DejaVu fonts (Latin and Cyrillic).
-constexpr const char* SystemFontFolder = "/usr/share/fonts/truetype/dejavu";
+constexpr std::array<const char*, 2> SystemFontFolders = {"/usr/share/fonts/truetype/comfortaa",
+                                                          "/usr/share/fonts/truetype/dejavu"};
 
 }  // namespace
+
+std::string FindFontFile(const std::string& dataFolder, const std::string& name) {
+    std::error_code error;
+    const std::string own = dataFolder + "/fonts/" + name + ".ttf";
+    if (std::filesystem::exists(own, error)) return own;
+    for (const char* folder : SystemFontFolders) {
+        const std::string path = std::string(folder) + "/" + name + ".ttf";
+        if (std::filesystem::exists(path, error)) return path;
+    }
+    return {};
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer_, std::string dataFolder_)
     : renderer(renderer_), dataFolder(std::move(dataFolder_)) {}
@@ -42,12 +56,8 @@ SDL_Texture* TextureCache::Picture(const std::string& name) {
 TTF_Font* TextureCache::Font(const std::string& name, int pixelSize) {
     const auto key = std::make_pair(name, pixelSize);
     if (const auto it = fonts.find(key); it != fonts.end()) return it->second;
-    std::string path = dataFolder + "/fonts/" + name + ".ttf";
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) {
-        path = std::string(SystemFontFolder) + "/" + name + ".ttf";
-        font = TTF_OpenFont(path.c_str(), pixelSize);
-    }
+    const std::string path = FindFontFile(dataFolder, name);
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) Engine::Log::Warning("Font not found: " + name);
     fonts.emplace(key, font);
     return font;

@@ -11,6 +11,10 @@
 
 namespace App {
 
+// The file of font `name` (no extension): the data's fonts folder first, then Debian's Comfortaa
+// (titles and buttons) and DejaVu (body text, every Cyrillic letter). Empty when none has it.
+std::string FindFontFile(const std::string& dataFolder, const std::string& name);
+
 struct TextureDeleter {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };

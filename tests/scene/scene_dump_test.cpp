@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/startup/game_loader.h"
+#include "game/startup/localization_manager.h"
 #include "scene/scene_dump.h"
 #include "scene/village_scene.h"
 #include "tests/support/log_capture.h"
@@ -80,10 +81,10 @@ TEST_F(SceneDump, BuildingsTellTheirStateByName) {
 TEST_F(SceneDump, InterfaceElementsShowWhereTheyAreAndWhetherATapReachesThem) {
     const Json before = DumpScene(scene);
     const Json& look = Entry(before, "Screen canvas/Look around button").at("ui");
-    EXPECT_EQ(look.at("rect"), (Json{1090.0, 640.0, 170.0, 60.0}));
+    EXPECT_EQ(look.at("rect"), (Json{1030.0, 640.0, 230.0, 60.0}));
     EXPECT_EQ(look.at("visible"), true);
     EXPECT_EQ(look.at("interactable"), true);
-    EXPECT_EQ(look.at("text"), "Look around");
+    EXPECT_EQ(look.at("text"), LocalizationManager::GetTranslate("hud_lookAround"));
     const Json& caution = Entry(before, "Screen canvas/Caution").at("ui");
     EXPECT_EQ(caution.at("visible"), false) << "faded out";
 

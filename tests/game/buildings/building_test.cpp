@@ -255,6 +255,18 @@ TEST_F(BuildingFlow, ALevelAtOrPastTheLastEntryIsTheTop) {
     EXPECT_EQ(castle.GetBuildingState(), BuildState::MaxLevel);
 }
 
+TEST_F(BuildingFlow, ABuilderSentToABuildingThatIsNoLongerBeingBuiltIsLetGo) {
+    Restore(castle, BuildState::Finished, 1);
+    UnitSave record = Testing::UnitVillage::Record(UnitRole::Builder, ActivityName::Job, castle.GetEntrancePoint().x);
+    record.builderJobTargetID = 1;
+    village.SetUp(record);
+    ASSERT_EQ(village.unit().builderJob->GetTargetBuilding(), &castle);
+    village.scene.Step(frame);
+    EXPECT_EQ(village.unit().builderJob->GetTargetBuilding(), nullptr);
+    EXPECT_EQ(castle.GetCurrentLevel(), 1) << "no work is taken outside a running build";
+    EXPECT_TRUE(village.DetectorOn());
+}
+
 TEST_F(BuildingFlow, AnEmptyPriceTableMakesTheBuildingUnbuildableWithALogLine) {
     Testing::LogCapture log;
     BuildingProgression empty;
