@@ -132,11 +132,11 @@ BattlePresentor& BuildBattleScreen(Scene& scene, Object& canvas) {
     presentor.wood = Handle<ResourcePresentor>(RewardLine(scene, victory, "Reward wood", 1, 0x9C6B3C));
     presentor.rocks = Handle<ResourcePresentor>(RewardLine(scene, victory, "Reward rocks", 2, 0x9AA0A8));
     presentor.diamonds = Handle<ResourcePresentor>(RewardLine(scene, victory, "Reward gems", 3, 0x6FD3F0));
-    Button& collect = TextButton(scene, victory, "Collect button", "battle_collect", {0.5f, 0.0f}, {0.0f, 50.0f}, {220.0f, 64.0f});
+    Button& collect = TextButton(scene, victory, "Collect button", "battle_collect", {0.5f, 0.0f}, {0.0f, 50.0f}, {280.0f, 64.0f});
     presentor.wictoryPanel = Handle<Object>(victory);
 
     Object& defeat = ResultPanel(scene, screen, "Defeat panel", "battle_lose", 220.0f);
-    Button& accept = TextButton(scene, defeat, "Continue button", "battle_continue", {0.5f, 0.0f}, {0.0f, 50.0f}, {220.0f, 64.0f});
+    Button& accept = TextButton(scene, defeat, "Continue button", "battle_continue", {0.5f, 0.0f}, {0.0f, 50.0f}, {280.0f, 64.0f});
     presentor.defeatPanel = Handle<Object>(defeat);
 
     // The buttons call the controller found when they are pressed: it is built after the screen.

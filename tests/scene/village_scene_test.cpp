@@ -6,6 +6,7 @@
 
 #include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
+#include "game/battle/battle_controller.h"
 #include "game/buildings/building.h"
 #include "game/hero/camera_controller.h"
 #include "game/hero/movement_button.h"
@@ -164,6 +165,11 @@ TEST_F(Village, TheHeroAndTheCameraStopAtTheStreetsEnds) {
     const Engine::Camera* camera = village.camera->_camera.Get();
     ASSERT_NE(camera, nullptr);
     const float halfView = camera->OrthographicSize() * camera->Aspect();
+    // The battle places stand before the ends and stop the hero with a round: taken away, the ends
+    // alone hold it.
+    Engine::Object* places = village.battle->GetObject().FindChild("Battle places");
+    ASSERT_NE(places, nullptr);
+    places->SetActive(false);
     for (const End& end : ends) {
         ASSERT_NE(end.button, nullptr);
         end.button->Press(0);
