@@ -33,6 +33,7 @@
 #include "game/ui/building_cost_presentor.h"
 #include "game/ui/building_presentor.h"
 #include "game/ui/campfire_presentor.h"
+#include "game/ui/mine_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/resource_presentor.h"
 #include "game/ui/width_aligner.h"
@@ -262,6 +263,32 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
     campfire.campfirePresentor = Handle<CampfirePresentor>(panel);
 }
 
+// The mine's panel knows its harvest button; every other building has the plain panel.
+BuildingPresentor& AddPresentor(Object& object, Building& building) {
+    if (auto* mine = dynamic_cast<Mine*>(&building)) {
+        auto& panel = object.AddComponent<MinePresentor>();
+        mine->kitchenPresentor = Handle<MinePresentor>(panel);
+        return panel;
+    }
+    return object.AddComponent<BuildingPresentor>();
+}
+
+// In the build button's place: the two never show together.
+void AddMineHarvestButton(Scene& scene, Object& object, Mine& mine) {
+    Object* buttons = object.FindChild("Buttons");
+    MinePresentor* panel = mine.kitchenPresentor.Get();
+    if (!buttons || !panel) return;
+    Text* caption = nullptr;
+    Button& harvest = PanelButton(scene, *buttons, "Harvest button", {0.0f, 0.0f}, 0x6FBF5A, &caption);
+    caption->GetObject().AddComponent<LocalizedText>().key = "button_harvest";
+    const Handle<Mine> target(mine);
+    harvest.onClick.AddSceneListener([target] {
+        if (Mine* m = target.Get()) m->StartHarvesting();
+    });
+    panel->harvestButton = Handle<Object>(harvest.GetObject());
+    harvest.GetObject().SetActive(false);
+}
+
 }  // namespace
 
 Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlace& place) {
@@ -284,12 +311,13 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
     } else {
         SpriteRenderer& site =
             AddSprite(scene, object, "Placeholder", BuildingPictures::Placeholder(place.pictureKind), size);
-        auto& panel = object.AddComponent<BuildingPresentor>();
+        BuildingPresentor& panel = AddPresentor(object, building);
         panel._renderers.emplace_back(visual);
         panel.visual = Handle<Object>(visual.GetObject());
         panel.placeholder = Handle<SpriteRenderer>(site);
         BuildPanel(scene, object, building, panel, place);
         building.presentor = Handle<BuildingPresentor>(panel);
+        if (auto* mine = dynamic_cast<Mine*>(&building)) AddMineHarvestButton(scene, object, *mine);
 
         Object& smokeObject = scene.CreateObject("Smoke", &object);
         smokeObject.GetTransform().SetLocalPosition({0.0f, Layout::smokeHeight, 0.0f});
@@ -316,24 +344,6 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
     tapArea.AddComponent<Image>("white", Color::Hex(0xFFFFFF).WithAlpha(0.0f));
     tapArea.AddComponent<BuildingClickReader>().target = Handle<Building>(building);
     return building;
-}
-
-void BuildHarvestPlaces(Scene& scene) {
-    Object& places = scene.CreateObject("Harvest places");
-    for (const Layout::HarvestPlace& place : Layout::harvestPlaces) {
-        Object& object = scene.CreateObject(place.name, &places);
-        object.SetLayer(Layout::buildingsLayer);
-        object.GetTransform().SetPosition({place.x, Layout::buildingBase, 0.0f});
-        auto& sprite = object.AddComponent<SpriteRenderer>(place.picture, place.size);
-        sprite.SetPivot({0.5f, 0.0f});
-        sprite.SetSortingLayerName(Layout::buildingsLayer);
-        Object& entrance = scene.CreateObject("Entrance", &object);
-        entrance.GetTransform().SetPosition({place.x, Layout::farRow, 0.0f});
-        Object& detector = scene.CreateObject("Player detector", &object);
-        detector.GetTransform().SetPosition({place.x, Layout::closeRow, 0.0f});
-        detector.AddComponent<BoxCollider2D>().size = {Layout::harvestDetectorWidth, Layout::buildingDetectorHeight};
-        detector.AddComponent<PlayerDetector>();
-    }
 }
 
 VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, BalanceRecords& records) {

@@ -52,6 +52,11 @@ inline constexpr Engine::Vector2 unitTapSize{0.9f, 1.7f};
 inline constexpr Engine::Vector2 unitDetectorSize{2.6f, 3.0f};
 inline constexpr float unitPatrolRadius = 1.5f;
 inline constexpr int unitsPlacedInPool = 4;
+// The work bar and the load over a unit, in world units above its feet, and their sizes.
+inline constexpr float unitBarHeight = 2.85f;
+inline constexpr Engine::Vector2 unitBarSize{160.0f, 22.0f};
+inline constexpr float unitLoadHeight = 3.25f;
+inline constexpr Engine::Vector2 unitLoadSize{150.0f, 44.0f};
 
 // --- The camera rig: the rig stands on the hero's row, the camera above it ---
 inline constexpr float cameraSize = 5.0f;
@@ -148,19 +153,31 @@ inline constexpr std::array<std::array<const char*, 6>, 3> villageProgression = 
 }};
 
 // --- Harvest places: trees for wood, rocks for stone ---
+// Workers harvest at one tree and one rock, beside their schools and the mine; the others are
+// scenery.
+enum class HarvestSource { None, Tree, Rock };
 struct HarvestPlace {
     const char* name;
     float x;
     const char* picture;
     Engine::Vector2 size;
+    HarvestSource source = HarvestSource::None;
 };
 inline constexpr std::array harvestPlaces = {
     HarvestPlace{"Tree", -79.0f, "props/tree", {2.4f, 3.6f}},
-    HarvestPlace{"Tree", 71.0f, "props/tree", {2.4f, 3.6f}},
+    HarvestPlace{"Tree", 71.0f, "props/tree", {2.4f, 3.6f}, HarvestSource::Tree},
     HarvestPlace{"Tree", 75.0f, "props/tree", {2.6f, 3.9f}},
-    HarvestPlace{"Rock", 68.0f, "props/rock", {2.2f, 1.4f}},
+    HarvestPlace{"Rock", 68.0f, "props/rock", {2.2f, 1.4f}, HarvestSource::Rock},
     HarvestPlace{"Rock", 78.5f, "props/rock", {2.0f, 1.3f}},
 };
+// The harvest button stands over a source, in world units above the ground line.
+inline constexpr float harvestButtonHeight = 2.4f;
+// The storage's delivery pop-ups rise from here, in world units above its base.
+inline constexpr float deliveryPopupHeight = 4.2f;
+// Pictures of the three resources, for the pop-ups and the load over a worker.
+inline constexpr const char* woodIcon = "ui/icon_wood";
+inline constexpr const char* rocksIcon = "ui/icon_rock";
+inline constexpr const char* goldIcon = "ui/icon_gold";
 inline constexpr float harvestDetectorWidth = 3.0f;
 
 // --- Saving: a desktop game may never lose focus, so it also saves after this much play ---

@@ -25,6 +25,7 @@ class MovementButton;
 class Player;
 class SaveableEntity;
 class SquadController;
+class Storage;
 class UnitSpawner;
 class VillageManager;
 class UnitsQuantity;
@@ -65,8 +66,11 @@ struct VillageBattle {
 VillageStreet BuildVillageStreet(Engine::Scene& scene, Engine::FigureLibrary& figures);
 // One building of the street: its kind, pictures, panel, smoke, entrance, hero detector and tap area.
 Building& BuildBuilding(Engine::Scene& scene, Engine::Object& street, const VillageLayout::BuildingPlace& place);
-// The trees and rocks that workers will harvest.
-void BuildHarvestPlaces(Engine::Scene& scene);
+// The trees and rocks of the street; the one tree and the one rock that workers harvest get their
+// source, panel and harvest button, offered to the squad's selected unit.
+void BuildHarvestPlaces(Engine::Scene& scene, SquadController& squad);
+// The storage's delivery pop-ups, used in turn.
+void BuildDeliveryNotifications(Engine::Scene& scene, Storage& storage);
 // Hands each building the squad, its balance record (with the pictures of its levels) and the
 // campfire its hero; makes the village progression of won battles.
 VillageManager& WireBuildings(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records);

@@ -15,6 +15,7 @@
 #include "game/battle/battle_presentor.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/ogg_clip_loader.h"
+#include "game/buildings/storage.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
@@ -138,6 +139,13 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     return parser;
 }
 
+// The storage reads its limits from the settings the storage-capacity page writes.
+void WireStorage(const VillageStreet& street, EconomySettingsAsset& economy) {
+    for (Building* building : street.buildings) {
+        if (auto* storage = dynamic_cast<Storage*>(building)) storage->settings = &economy.settings.storage;
+    }
+}
+
 }  // namespace
 
 const ParserFactories& AllParserFactories() {
@@ -172,6 +180,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.villageManager = &WireBuildings(s, street, village.balance->Records());
         village.buildings = street.buildings;
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
+        WireStorage(street, *village.economy);
         village.saving = &systems.AddComponent<SavingSystem>();
         village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
         BuildAudio(s, systems, options.dataFolder);
