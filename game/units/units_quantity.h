@@ -23,6 +23,12 @@ public:
     int GetSettlersCount() const;
     int GetWarriorsCount() const;
 
+    // The most units a role may have, or noRoleCap: three of each trade and warrior kind.
+    static constexpr int noRoleCap = -1;
+    static int RoleCap(UnitRole role);
+    // The role is full: its count has reached its cap. Never for settlers and cooks.
+    bool HaveMaxSettlersForRole(UnitRole role) const;
+
 private:
     std::map<UnitRole, int> quantity;
 };
