@@ -36,6 +36,7 @@ Engine::WebRequestSettings WebSettings(const SheetSettings& sheets) {
     Engine::WebRequestSettings settings;
     settings.connectTimeout = std::chrono::milliseconds(static_cast<long>(sheets.connectTimeoutSeconds * 1000));
     settings.totalTimeout = std::chrono::milliseconds(static_cast<long>(sheets.totalTimeoutSeconds * 1000));
+    settings.maxBodyBytes = sheets.maxPageBytes;
     return settings;
 }
 
@@ -79,6 +80,11 @@ int Run(const Options& options) {
     ParsedInputScript script;
     if (!options.input.empty() && !LoadInputScript(options.input, script)) return 2;
     const std::filesystem::path data = FindDataFolder(options.data);
+    // Before anything is made, so that a wrong folder writes nothing at all.
+    if (const std::string problem = DataFolderProblem(data); !problem.empty()) {
+        std::fprintf(stderr, "vastholm: %s\n", problem.c_str());
+        return 2;
+    }
     const SheetSettings sheets = LoadSheetSettings(data / "sheet_settings.json");
     Platform platform(options, WebSettings(sheets));
     Engine::Scene scene(platform.Services());
@@ -100,6 +106,7 @@ int Run(const Options& options) {
     } else {
         VillageSceneOptions villageOptions;
         villageOptions.dataFolder = data.string();
+        villageOptions.sheetSettings = sheets;
         if (!options.sheets.empty()) villageOptions.sheetsBaseAddress = options.sheets;
         village = BuildVillageScene(scene, villageOptions);
         ready = false;

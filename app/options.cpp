@@ -107,6 +107,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.data)) break;
         } else if (argument == "--sheets") {
             if (!value(o.sheets)) break;
+            // The address goes to the download path as is: any other scheme (file://) would read
+            // what it names instead of fetching a page.
+            if (!o.sheets.starts_with("http://") && !o.sheets.starts_with("https://")) {
+                parsed.error = "--sheets takes an http:// or https:// address, not '" + o.sheets + "'";
+                break;
+            }
         } else if (argument == "--dump-balance") {
             if (!value(o.dumpBalance)) break;
         } else if (argument == "--input") {

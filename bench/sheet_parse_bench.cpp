@@ -126,6 +126,40 @@ void BM_ReadShippedPagesFromDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadShippedPagesFromDisk);
 
+// The texts page alone, the largest: parsed by the texts parser, and only read.
+void BM_ParseTextsPageFromMemory(benchmark::State& state) {
+    QuietSink sink;
+    Engine::ILogSink* previous = Engine::Log::SetSink(&sink);
+    VillageParsers parsers;
+    const Page* texts = nullptr;
+    for (const Page& page : parsers.pages) {
+        if (std::string_view(page.parser->ParserName()) == "Parser_Localization") texts = &page;
+    }
+    if (!texts) {
+        state.SkipWithError("no texts page");
+        Engine::Log::SetSink(previous);
+        return;
+    }
+    for (auto _ : state) {
+        texts->parser->ReceiveRawData(texts->text);
+        texts->parser->ProcessPage();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texts->text.size()));
+    Engine::Log::SetSink(previous);
+}
+BENCHMARK(BM_ParseTextsPageFromMemory);
+
+void BM_ReadTextsPageFromDisk(benchmark::State& state) {
+    const std::filesystem::path path = sheets / "vastholm-texts" / "0.csv";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = ReadFile(path).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_ReadTextsPageFromDisk);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -9,14 +9,19 @@ function(vastholm_target_defaults target)
     endif()
 endfunction()
 
+# A float that does not fit the integer it is converted to is undefined, yet g++ leaves that check
+# out of its "undefined" group (clang has it there): name it, so both compilers catch it.
+set(VASTHOLM_FLOAT_CAST_CHECK -fsanitize=float-cast-overflow)
+
 if(VASTHOLM_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=address,undefined ${VASTHOLM_FLOAT_CAST_CHECK} -fno-omit-frame-pointer
+                        -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined ${VASTHOLM_FLOAT_CAST_CHECK})
 endif()
 
 # Fuzzing instruments every library for coverage; the fuzz targets add the libFuzzer driver.
 if(VASTHOLM_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                        -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined ${VASTHOLM_FLOAT_CAST_CHECK}
+                        -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined ${VASTHOLM_FLOAT_CAST_CHECK})
 endif()

@@ -50,7 +50,7 @@ GalleryShow::Caption AddCaption(Engine::Scene& scene, Engine::Object& parent, fl
     anchor.GetTransform().SetPosition({x, rowY, 0.0f});
     Engine::Object& label = WorldLabel(scene, anchor, "Caption", captionDrop, captionSize);
     auto& text = label.AddComponent<Engine::Text>(title, captionFontSize);
-    text.color = Engine::Color::Hex(0xE8E2D0);
+    text.color = Engine::Color::Hex(0x2A2118);
     text.align = Engine::TextAlign::Center;
     text.raycastTarget = false;
     return {Engine::Handle<Engine::Text>(text), std::move(title)};
@@ -77,7 +77,9 @@ void BuildGalleryScene(Engine::Scene& scene, const std::string& figuresFolder) {
     Engine::FigureLibrary figures(figuresFolder);
     scene.Load([&](Engine::Scene& s) {
         Engine::Object& settings = s.CreateObject("RenderSettings");
-        settings.AddComponent<Engine::RenderSettings>(Engine::SortingLayers({shadowsLayer, "Default", unitsLayer}));
+        // The street's sandy path behind the figures, so that their shadows read as they do in play.
+        settings.AddComponent<Engine::RenderSettings>(Engine::SortingLayers({shadowsLayer, "Default", unitsLayer}))
+            .background = Engine::Color::Hex(0xC9A46C);
         Engine::Object& cameraObject = s.CreateObject("Camera");
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         cameraObject.AddComponent<Engine::Camera>(cameraSize);

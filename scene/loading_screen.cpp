@@ -39,7 +39,7 @@ void BuildLoadingScreen(Scene& scene, Object& canvasRoot, GameLoader& loader) {
 
     Object& bar = UiObject(scene, "Loading bar", screen);
     bar.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, -60.0f}, {560.0f, 28.0f});
-    bar.AddComponent<Image>("panel", Color::Hex(0x0E141C));
+    bar.AddComponent<Image>("ui/panel", Color::Hex(0x0E141C));
     Object& fillObject = UiObject(scene, "Loading bar fill", bar);
     fillObject.AddComponent<RectTransform>().Stretch(4.0f);
     auto& fill = fillObject.AddComponent<Image>("white", Color::Hex(0x58C060));

@@ -16,3 +16,7 @@ using ParserFactories = std::map<std::string, ParserFactory>;
 
 // The parsers of the economy pages: prices, durations, limits, the shop, the offers and slots.
 void AddEconomyParsers(ParserFactories& factories);
+
+// Every parser of the game, made once. `systems` must hold the LocalizationManager and the
+// BalanceRecordsAsset the parsers write into (the village, the sheet fuzz target).
+const ParserFactories& AllParserFactories();

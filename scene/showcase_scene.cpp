@@ -111,7 +111,7 @@ void BuildScreenUi(Scene& scene) {
     Label(scene, subtitle, "Latin and Cyrillic: Aa Bb — Бб Жж Щщ Ёё", 22.0f, Color::Hex(0xD0D8E0));
 
     Object& buttonObject = UiObject(scene, "Button", root, {0.0f, 0.0f}, {150.0f, 70.0f}, {220.0f, 72.0f});
-    buttonObject.AddComponent<Image>("button");
+    buttonObject.AddComponent<Image>("ui/button");
     auto& button = buttonObject.AddComponent<Button>();
     auto& counter = buttonObject.AddComponent<ClickCounter>();
     counter.button = &button;
@@ -119,7 +119,7 @@ void BuildScreenUi(Scene& scene) {
     counter.sound = &buttonObject.AddComponent<AudioSource>(AudioClip{"click", 0.08f});
 
     Object& bar = UiObject(scene, "Fill bar", root, {1.0f, 0.0f}, {-220.0f, 70.0f}, {360.0f, 40.0f});
-    bar.AddComponent<Image>("panel");
+    bar.AddComponent<Image>("ui/panel");
     Object& fillObject = scene.CreateObject("Fill", &bar);
     fillObject.AddComponent<RectTransform>().Stretch(6.0f);
     auto& fill = fillObject.AddComponent<Image>("white", Color::Hex(0x58C060));

@@ -34,6 +34,7 @@
 #include "game/ui/building_presentor.h"
 #include "game/ui/campfire_presentor.h"
 #include "game/ui/college_presentor.h"
+#include "game/ui/mine_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/resource_presentor.h"
 #include "game/ui/width_aligner.h"
@@ -135,7 +136,7 @@ LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string&
 Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
     const bool school = place.givenRole != UnitRole::Undefined;
     Object& title = PanelLabel(scene, object, "Name plate", height, {titleSize.x, titleSize.y * (school ? 1.7f : 1.0f)}, panelOrder);
-    title.AddComponent<Image>("panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
+    title.AddComponent<Image>("ui/panel", Color::Hex(plateColor, 0.85f)).raycastTarget = false;
     const std::string nameKey = std::string(place.progressionId) + "_name";
     if (!school) {
         AddLocalizedText(scene, title, "Name", nameKey, 32.0f);
@@ -152,7 +153,7 @@ Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& pla
 Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
                     Text** caption) {
     Object& object = PanelPart(scene, panel, name, position, buttonSize);
-    object.AddComponent<Image>("button", Color::Hex(color));
+    object.AddComponent<Image>("ui/button", Color::Hex(color));
     Text& text = AddText(scene, object, name + " caption", "", 28.0f);
     if (caption) *caption = &text;
     return object.AddComponent<Button>();
@@ -162,7 +163,7 @@ Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector
 ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, const char* icon) {
     Object& row = PanelPart(scene, rows, name, {0.0f, 0.0f}, {priceRowSize.x + priceRowGap, priceRowSize.y});
     PanelPart(scene, row, name + " back", {0.0f, 0.0f}, priceRowSize)
-        .AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.85f))
+        .AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.85f))
         .raycastTarget = false;
     Object& iconObject = PanelPart(scene, row, name + " icon", {-34.0f, 0.0f}, {32.0f, 32.0f});
     iconObject.AddComponent<Image>(icon, Color::Hex(0xFFFFFF)).raycastTarget = false;
@@ -330,6 +331,37 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
     campfire.campfirePresentor = Handle<CampfirePresentor>(panel);
 }
 
+// The mine's panel knows its harvest button; every other building has the plain panel.
+BuildingPresentor& AddPresentor(Object& object, Building& building) {
+    if (auto* mine = dynamic_cast<Mine*>(&building)) {
+        auto& panel = object.AddComponent<MinePresentor>();
+        mine->kitchenPresentor = Handle<MinePresentor>(panel);
+        return panel;
+    }
+    if (auto* school = dynamic_cast<College*>(&building)) {
+        auto& panel = object.AddComponent<CollegePresentor>();
+        school->collegePresentor = Handle<CollegePresentor>(panel);
+        return panel;
+    }
+    return object.AddComponent<BuildingPresentor>();
+}
+
+// In the build button's place: the two never show together.
+void AddMineHarvestButton(Scene& scene, Object& object, Mine& mine) {
+    Object* buttons = object.FindChild("Buttons");
+    MinePresentor* panel = mine.kitchenPresentor.Get();
+    if (!buttons || !panel) return;
+    Text* caption = nullptr;
+    Button& harvest = PanelButton(scene, *buttons, "Harvest button", {0.0f, 0.0f}, 0x6FBF5A, &caption);
+    caption->GetObject().AddComponent<LocalizedText>().key = "button_harvest";
+    const Handle<Mine> target(mine);
+    harvest.onClick.AddSceneListener([target] {
+        if (Mine* m = target.Get()) m->StartHarvesting();
+    });
+    panel->harvestButton = Handle<Object>(harvest.GetObject());
+    harvest.GetObject().SetActive(false);
+}
+
 }  // namespace
 
 Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlace& place) {
@@ -352,17 +384,15 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
     } else {
         SpriteRenderer& site =
             AddSprite(scene, object, "Placeholder", BuildingPictures::Placeholder(place.pictureKind), size);
-        auto* school = dynamic_cast<College*>(&building);
-        BuildingPresentor& panel = school ? object.AddComponent<CollegePresentor>() : object.AddComponent<BuildingPresentor>();
+        BuildingPresentor& panel = AddPresentor(object, building);
         panel._renderers.emplace_back(visual);
         panel.visual = Handle<Object>(visual.GetObject());
         panel.placeholder = Handle<SpriteRenderer>(site);
         BuildPanel(scene, object, building, panel, place);
         building.presentor = Handle<BuildingPresentor>(panel);
-        if (school) {
-            auto& schoolPanel = static_cast<CollegePresentor&>(panel);
-            school->collegePresentor = Handle<CollegePresentor>(schoolPanel);
-            BuildSchoolPanel(scene, object, *school, schoolPanel, place);
+        if (auto* mine = dynamic_cast<Mine*>(&building)) AddMineHarvestButton(scene, object, *mine);
+        if (auto* school = dynamic_cast<College*>(&building)) {
+            BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
         }
 
         Object& smokeObject = scene.CreateObject("Smoke", &object);
@@ -390,24 +420,6 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
     tapArea.AddComponent<Image>("white", Color::Hex(0xFFFFFF).WithAlpha(0.0f));
     tapArea.AddComponent<BuildingClickReader>().target = Handle<Building>(building);
     return building;
-}
-
-void BuildHarvestPlaces(Scene& scene) {
-    Object& places = scene.CreateObject("Harvest places");
-    for (const Layout::HarvestPlace& place : Layout::harvestPlaces) {
-        Object& object = scene.CreateObject(place.name, &places);
-        object.SetLayer(Layout::buildingsLayer);
-        object.GetTransform().SetPosition({place.x, Layout::buildingBase, 0.0f});
-        auto& sprite = object.AddComponent<SpriteRenderer>(place.picture, place.size);
-        sprite.SetPivot({0.5f, 0.0f});
-        sprite.SetSortingLayerName(Layout::buildingsLayer);
-        Object& entrance = scene.CreateObject("Entrance", &object);
-        entrance.GetTransform().SetPosition({place.x, Layout::farRow, 0.0f});
-        Object& detector = scene.CreateObject("Player detector", &object);
-        detector.GetTransform().SetPosition({place.x, Layout::closeRow, 0.0f});
-        detector.AddComponent<BoxCollider2D>().size = {Layout::harvestDetectorWidth, Layout::buildingDetectorHeight};
-        detector.AddComponent<PlayerDetector>();
-    }
 }
 
 VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, BalanceRecords& records) {

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "game/common/build_state.h"
 #include "game/common/building_type.h"
+#include "game/persistence/progress_saves.h"
 #include "game/common/unit_role.h"
 
 // Scene values of the village: where things stand, how big they are, how fast they go, in which
@@ -23,6 +24,11 @@ inline constexpr float uiReferenceHeight = 720.0f;
 
 // --- The street and its three rows (nearest first) ---
 inline constexpr float streetLength = 160.0f;
+// The street's ends: the ground's edges. The hero stops half its width inside them; the camera
+// shows nothing past them.
+inline constexpr float streetLeftEnd = -streetLength / 2.0f;
+inline constexpr float streetRightEnd = streetLength / 2.0f;
+inline constexpr float heroEndMargin = 0.5f;
 inline constexpr float groundTop = 2.9f;
 inline constexpr float groundBottom = -3.0f;
 inline constexpr float closeRow = 1.0f;
@@ -45,6 +51,11 @@ inline constexpr Engine::Vector2 unitTapSize{0.9f, 1.7f};
 inline constexpr Engine::Vector2 unitDetectorSize{2.6f, 3.0f};
 inline constexpr float unitPatrolRadius = 1.5f;
 inline constexpr int unitsPlacedInPool = 4;
+// The work bar and the load over a unit, in world units above its feet, and their sizes.
+inline constexpr float unitBarHeight = 2.85f;
+inline constexpr Engine::Vector2 unitBarSize{160.0f, 22.0f};
+inline constexpr float unitLoadHeight = 3.25f;
+inline constexpr Engine::Vector2 unitLoadSize{150.0f, 44.0f};
 
 // --- The camera rig: the rig stands on the hero's row, the camera above it ---
 inline constexpr float cameraSize = 5.0f;
@@ -143,26 +154,62 @@ inline constexpr std::array<std::array<const char*, 6>, 3> villageProgression = 
 }};
 
 // --- Harvest places: trees for wood, rocks for stone ---
+// Workers harvest at one tree and one rock, beside their schools and the mine; the others are
+// scenery.
+enum class HarvestSource { None, Tree, Rock };
 struct HarvestPlace {
     const char* name;
     float x;
     const char* picture;
     Engine::Vector2 size;
+    HarvestSource source = HarvestSource::None;
 };
 inline constexpr std::array harvestPlaces = {
     HarvestPlace{"Tree", -79.0f, "props/tree", {2.4f, 3.6f}},
-    HarvestPlace{"Tree", 71.0f, "props/tree", {2.4f, 3.6f}},
+    HarvestPlace{"Tree", 71.0f, "props/tree", {2.4f, 3.6f}, HarvestSource::Tree},
     HarvestPlace{"Tree", 75.0f, "props/tree", {2.6f, 3.9f}},
-    HarvestPlace{"Rock", 68.0f, "props/rock", {2.2f, 1.4f}},
+    HarvestPlace{"Rock", 68.0f, "props/rock", {2.2f, 1.4f}, HarvestSource::Rock},
     HarvestPlace{"Rock", 78.5f, "props/rock", {2.0f, 1.3f}},
 };
+// The harvest button stands over a source, in world units above the ground line.
+inline constexpr float harvestButtonHeight = 2.4f;
+// The storage's delivery pop-ups rise from here, in world units above its base.
+inline constexpr float deliveryPopupHeight = 4.2f;
+// Pictures of the three resources, for the pop-ups and the load over a worker.
+inline constexpr const char* woodIcon = "ui/icon_wood";
+inline constexpr const char* rocksIcon = "ui/icon_rock";
+inline constexpr const char* goldIcon = "ui/icon_gold";
 inline constexpr float harvestDetectorWidth = 3.0f;
+
+// --- Saving: a desktop game may never lose focus, so it also saves after this much play ---
+inline constexpr float periodicSaveSeconds = 60.0f;
 
 // --- The screen ---
 inline constexpr Engine::Vector2 movementButtonSize{150.0f, 150.0f};
 inline constexpr float movementButtonMargin = 30.0f;
 inline constexpr Engine::Vector2 cameraButtonSize{230.0f, 60.0f};
 inline constexpr Engine::Vector2 counterSize{150.0f, 44.0f};
+
+// The population panel: one cell per role, Unemployed to Wizard, with its colour and letter.
+struct PopulationCell {
+    const char* name;
+    const char* letter;
+    unsigned color;
+};
+inline constexpr std::array populationCells = {
+    PopulationCell{"Settlers", "S", 0xE8D8B0},  PopulationCell{"Cooks", "C", 0xF2A65A},
+    PopulationCell{"Builders", "B", 0xF2C94C},  PopulationCell{"Miners", "M", 0xB08D57},
+    PopulationCell{"Masons", "R", 0x9AA0A8},    PopulationCell{"Wood cutters", "W", 0x9C6B3C},
+    PopulationCell{"Knights", "K", 0x7FA7D9},   PopulationCell{"Archers", "A", 0x8FBF8A},
+    PopulationCell{"Wizards", "Z", 0xB38FD9},
+};
+inline constexpr Engine::Vector2 populationCellSize{64.0f, 64.0f};
+inline constexpr float populationCellSpacing = 6.0f;
+inline constexpr float cinematicBarHeight = 90.0f;
+
+// What a new game shows before a tutorial takes over: the counters, the population and the
+// limits; the hint and the task line wait for the tutorial that shows them.
+inline constexpr UIControllerSave newGameInterface{false, true, true, false, true, true};
 
 // Fonts of localized texts (font files under the fonts folder or the system's, without extension):
 // outlined texts (titles, name plates, buttons) use rounded, friendly Comfortaa, plain ones DejaVu.

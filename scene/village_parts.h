@@ -21,8 +21,10 @@ class MovementButton;
 class Player;
 class SaveableEntity;
 class SquadController;
+class Storage;
 class UnitSpawner;
 class VillageManager;
+class UnitsQuantity;
 class Wallet;
 
 // What the street parts hand to each other while the village is assembled.
@@ -38,6 +40,7 @@ struct VillageStreet {
 
 struct VillageUnits {
     UnitSpawner* spawner = nullptr;
+    UnitsQuantity* quantity = nullptr;
     AllUnitsSaveHolder* holder = nullptr;
     // In save order: the warriors' skin names, the spawner, all units, the serial numbers.
     std::vector<SaveableEntity*> entities;
@@ -54,8 +57,11 @@ struct VillageHud {
 VillageStreet BuildVillageStreet(Engine::Scene& scene, Engine::FigureLibrary& figures);
 // One building of the street: its kind, pictures, panel, smoke, entrance, hero detector and tap area.
 Building& BuildBuilding(Engine::Scene& scene, Engine::Object& street, const VillageLayout::BuildingPlace& place);
-// The trees and rocks that workers will harvest.
-void BuildHarvestPlaces(Engine::Scene& scene);
+// The trees and rocks of the street; the one tree and the one rock that workers harvest get their
+// source, panel and harvest button, offered to the squad's selected unit.
+void BuildHarvestPlaces(Engine::Scene& scene, SquadController& squad);
+// The storage's delivery pop-ups, used in turn.
+void BuildDeliveryNotifications(Engine::Scene& scene, Storage& storage);
 // Hands each building the squad, its balance record (with the pictures of its levels) and the
 // campfire its hero; makes the village progression of won battles.
 VillageManager& WireBuildings(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records);
@@ -64,7 +70,10 @@ VillageUnits BuildVillageUnits(Engine::Scene& scene, const VillageStreet& street
                                std::shared_ptr<Engine::FigureLibrary> figures);
 // The screen: wallet counters, the movement and camera buttons, the fade, the caution, the
 // interface controller and the world tap reader. Wires the buttons to the hero and the camera.
-VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street, Wallet& wallet);
+// Also the population panel and the settler and warrior limit counters of `quantity`, and the
+// interface controller's six groups and cinematic frame.
+VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street, Wallet& wallet,
+                           UnitsQuantity& quantity);
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);

@@ -14,6 +14,7 @@
 #include "game/audio/music_player.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/ogg_clip_loader.h"
+#include "game/buildings/storage.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
@@ -30,6 +31,7 @@
 #include "game/startup/parser_localization.h"
 #include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
+#include "game/units/units_quantity.h"
 #include "scene/loading_screen.h"
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
@@ -79,12 +81,6 @@ ParserFactories MakeParserFactories() {
     return factories;
 }
 
-// Every sheet parser the game has, by the class name the sheet settings use.
-const ParserFactories& AllParserFactories() {
-    static const ParserFactories factories = MakeParserFactories();
-    return factories;
-}
-
 AudioClip Clip(const std::string& dataFolder, const std::string& name) {
     return LoadOggClip(dataFolder + "/sounds/" + name + ".ogg");
 }
@@ -112,7 +108,8 @@ void BuildAds(Scene& scene, Object& systems, const std::string& dataFolder) {
 }
 
 BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOptions& options) {
-    SheetSettings settings = LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
+    SheetSettings settings = options.sheetSettings ? *options.sheetSettings
+                                                   : LoadSheetSettings(options.dataFolder + "/sheet_settings.json");
     if (options.sheetsBaseAddress) settings.baseAddress = *options.sheetsBaseAddress;
 
     Object& sheets = scene.CreateObject("Sheets", &systems);
@@ -122,6 +119,8 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     download.totalTimeoutSeconds = settings.totalTimeoutSeconds;
     download.retries = settings.retries;
     download.retryDelaySeconds = settings.retryDelaySeconds;
+    download.downloadDeadlineSeconds = settings.downloadDeadlineSeconds;
+    download.maxPageBytes = settings.maxPageBytes;
     download.shippedFolder = options.shippedSheetsFolder.value_or(options.dataFolder + "/sheets");
     loader.Configure(download);
 
@@ -139,7 +138,19 @@ BalanceParser& BuildSheets(Scene& scene, Object& systems, const VillageSceneOpti
     return parser;
 }
 
+// The storage reads its limits from the settings the storage-capacity page writes.
+void WireStorage(const VillageStreet& street, EconomySettingsAsset& economy) {
+    for (Building* building : street.buildings) {
+        if (auto* storage = dynamic_cast<Storage*>(building)) storage->settings = &economy.settings.storage;
+    }
+}
+
 }  // namespace
+
+const ParserFactories& AllParserFactories() {
+    static const ParserFactories factories = MakeParserFactories();
+    return factories;
+}
 
 Object& UiObject(Scene& scene, const std::string& name, Object& parent) {
     Object& object = scene.CreateObject(name, &parent);
@@ -168,7 +179,9 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.villageManager = &WireBuildings(s, street, village.balance->Records());
         village.buildings = street.buildings;
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
+        WireStorage(street, *village.economy);
         village.saving = &systems.AddComponent<SavingSystem>();
+        village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
         BuildAudio(s, systems, options.dataFolder);
         BuildAds(s, systems, options.dataFolder);
         village.parser = &BuildSheets(s, systems, options);
@@ -180,7 +193,8 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
 
         Object& walletObject = s.CreateObject("Wallet");
         Wallet& wallet = walletObject.AddComponent<Wallet>();
-        const VillageHud hud = BuildVillageHud(s, canvas, street, wallet);
+        const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
+        units.quantity->limitations = &village.balance->Records().limits;
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
@@ -195,6 +209,12 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
 
         village.loader = &s.CreateObject("Game loader").AddComponent<GameLoader>();
         village.loader->parsers = village.parser;
+        // The limits read the parsed record and the restored houses and barracks.
+        village.loader->OnGameReadyToPlay.Add([quantity = Handle<UnitsQuantity>(units.quantity)] {
+            if (!quantity) return;
+            quantity->UpdateMaxSettlersCount();
+            quantity->UpdateMaxWarriorsCount();
+        });
         village.loader->savings = village.saving;
         village.loader->pageLoader = village.parser->loader;
         BuildLoadingScreen(s, canvas, *village.loader);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/startup/sheet_settings.h"
+
 namespace Engine {
 class Scene;
 }
@@ -25,6 +27,8 @@ struct VillageSceneOptions {
     // Replaces the settings' export service address (a designer's local sheet server); unset keeps
     // it, an empty text turns the download off.
     std::optional<std::string> sheetsBaseAddress;
+    // The sheet settings as the program read them at start; unset reads the data folder's file.
+    std::optional<SheetSettings> sheetSettings;
     // Replaces the folder of the shipped pages (<dataFolder>/sheets), for the sheet checker that
     // reads a designer's folder; unset keeps it.
     std::optional<std::string> shippedSheetsFolder;

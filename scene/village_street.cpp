@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/buildings/building.h"
+#include "game/buildings/storage.h"
 #include "game/hero/background_parallax_controller.h"
 #include "game/hero/building_click_reader.h"
 #include "game/hero/camera_controller.h"
@@ -121,6 +122,8 @@ void BuildHero(Scene& scene, VillageStreet& street, FigureLibrary& figures) {
 
     auto& hero = heroObject.AddComponent<Player>();
     hero.defaultSpeed = Layout::heroSpeed;
+    hero.streetLeftEnd = Layout::streetLeftEnd + Layout::heroEndMargin;
+    hero.streetRightEnd = Layout::streetRightEnd - Layout::heroEndMargin;
     hero.animator = Handle<SpineMotor>(motor);
     hero.squad = Handle<SquadController>(squad);
     hero.presentor = Handle<PlayerUIPresentor>(panel);
@@ -148,6 +151,8 @@ Object& BuildCameraRig(Scene& scene, VillageStreet& street) {
     controller.zoomOutSpeed = Layout::zoomSpeed;
     controller.defaultCameraSize = Layout::cameraSize;
     controller.observerModeCameraSize = Layout::observerCameraSize;
+    controller.streetLeftEnd = Layout::streetLeftEnd;
+    controller.streetRightEnd = Layout::streetRightEnd;
     street.camera = &controller;
     return rig;
 }
@@ -180,8 +185,11 @@ VillageStreet BuildVillageStreet(Scene& scene, FigureLibrary& figures) {
             street.camera->buildingsDetectors.emplace_back(detector);
         }
     }
-    BuildHarvestPlaces(scene);
     BuildHero(scene, street, figures);
+    BuildHarvestPlaces(scene, *street.squad);
+    for (Building* building : street.buildings) {
+        if (auto* storage = dynamic_cast<Storage*>(building)) BuildDeliveryNotifications(scene, *storage);
+    }
     for (Building* building : street.buildings) {
         for (auto* reader : building->GetObject().GetComponentsInChildren<BuildingClickReader>(true)) {
             reader->_camera = Handle<CameraController>(street.camera);

@@ -3,12 +3,14 @@
 #include "engine/figure/figure_library.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hero/player_detector.h"
 #include "game/hero/squad_controller.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/startup/localized_text.h"
+#include "game/ui/progress_bar.h"
 #include "game/ui/unit_ui_presentor.h"
 #include "game/units/all_units_save_holder.h"
 #include "game/units/returning_from_battle_activity.h"
@@ -40,6 +42,39 @@ UnitUIPresentor& BuildPanel(Scene& scene, Object& unit) {
     panel.levelNumber = Handle<Text>(level.AddComponent<Text>("", 28.0f));
     panel.level = Handle<Object>(level);
     panel.hasRoleTitleAndLevel = true;
+
+    // The work bar and the load carried stand over the title.
+    Object& barLabel = WorldLabel(scene, unit, "Work progress", Layout::unitBarHeight, Layout::unitBarSize);
+    Object& bar = scene.CreateObject("Progress bar", &barLabel);
+    bar.AddComponent<RectTransform>().Stretch();
+    bar.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.85f)).raycastTarget = false;
+    Object& fill = scene.CreateObject("Progress fill", &bar);
+    fill.AddComponent<RectTransform>().Stretch(4.0f);
+    auto& fillImage = fill.AddComponent<Image>("white", Color::Hex(0x6FBF5A));
+    fillImage.fillMethod = FillMethod::Horizontal;
+    fillImage.raycastTarget = false;
+    auto& progress = barLabel.AddComponent<ProgressBar>();
+    progress.progressBarIndicator = Handle<Object>(bar);
+    progress.progressBarSlider = Handle<Image>(fillImage);
+    panel.progressBar = Handle<ProgressBar>(progress);
+    panel.hasProgressBar = true;
+
+    Object& load = WorldLabel(scene, unit, "Load", Layout::unitLoadHeight, Layout::unitLoadSize);
+    Object& icon = scene.CreateObject("Load icon", &load);
+    icon.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {-30.0f, 0.0f}, {40.0f, 40.0f});
+    auto& iconImage = icon.AddComponent<Image>(Layout::woodIcon);
+    iconImage.raycastTarget = false;
+    Object& count = scene.CreateObject("Load count", &load);
+    count.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {25.0f, 0.0f}, {70.0f, 40.0f});
+    auto& countText = count.AddComponent<Text>("", 28.0f);
+    countText.raycastTarget = false;
+    panel.resourceIndicator = Handle<Object>(load);
+    panel.resourceIcon = Handle<Image>(iconImage);
+    panel.resourceCounter = Handle<Text>(countText);
+    panel.iconResourceWood = Layout::woodIcon;
+    panel.iconResourceRock = Layout::rocksIcon;
+    panel.iconResourceGold = Layout::goldIcon;
+    panel.hasResourceIndicator = true;
     return panel;
 }
 
@@ -78,7 +113,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
 VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::shared_ptr<FigureLibrary> figures) {
     VillageUnits units;
     Object& population = scene.CreateObject("Population");
-    population.AddComponent<UnitsQuantity>();
+    units.quantity = &population.AddComponent<UnitsQuantity>();
 
     Object& skinNames = scene.CreateObject("Warriors skin names", &population);
     skinNames.AddComponent<WarriorsSkinNameHolder>();

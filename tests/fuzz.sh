@@ -23,7 +23,11 @@ for target in "$build"/fuzz/*; do
     corpus="$build/corpus/$name"
     mkdir -p "$corpus"
     case "$name" in
-        fuzz_sheet_*) find "$root/data/sheets" -name '*.csv' -exec cp {} "$corpus"/ \; ;;
+        # Pages of different sheets share file names (0.csv, 1.csv): name each by its sheet too.
+        fuzz_sheet_*)
+            for page in "$root"/data/sheets/*/*.csv; do
+                cp "$page" "$corpus/$(basename "$(dirname "$page")")_$(basename "$page")"
+            done ;;
         fuzz_input_*) cp "$root"/tests/app/fuzz/scripts/*.script "$corpus"/ ;;
         *) cp "$root"/tests/engine/nrbf/data/*.bin "$root"/tests/game/persistence/data/*.sav "$corpus"/ ;;
     esac

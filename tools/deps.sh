@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Vastholm needs, if any are missing.
-#   tools/deps.sh build   what building and running the game needs
+#   tools/deps.sh build   what configuring, building and running the release game needs (the release
+#                         configure takes in the tools too, so their libraries belong here)
 #   tools/deps.sh test    that, plus what the test suite, fuzzing and benchmarks need
 #   tools/deps.sh content what regenerating the shipped art and music needs (tools/make_art.py,
 #                         tools/sounds/make_music.py); never needed to build, run or test
@@ -9,12 +10,12 @@ set -euo pipefail
 
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    libcurl4-openssl-dev nlohmann-json3-dev
+    libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core fonts-comfortaa
     python3
 )
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
     xvfb xauth
@@ -38,7 +39,9 @@ for package in "${wanted[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-command=(apt-get install -y --no-install-recommends "${missing[@]}")
+# Another apt-get or an unattended upgrade may hold the dpkg lock; wait for it rather than fail.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+command=(apt-get "${lock_wait[@]}" install -y --no-install-recommends "${missing[@]}")
 if [[ $(id -u) -eq 0 ]]; then
     sudo_cmd=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -50,5 +53,5 @@ else
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get "${lock_wait[@]}" update -qq
 "${sudo_cmd[@]}" "${command[@]}"

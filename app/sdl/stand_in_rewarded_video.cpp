@@ -97,7 +97,7 @@ void StandInRewardedVideo::BuildPanel(bool watched) {
 
     Engine::Object& button = UiChild(scene, closeButtonName, backdrop);
     button.AddComponent<Engine::RectTransform>().Place({0.5f, 0.5f}, {0.0f, -120.0f}, {220.0f, 64.0f});
-    button.AddComponent<Engine::Image>("button", Engine::Color::Hex(0xFFFFFF, 0.9f));
+    button.AddComponent<Engine::Image>("ui/button", Engine::Color::Hex(0xFFFFFF, 0.9f));
     Engine::Object& label = UiChild(scene, closeButtonName + std::string(" label"), button);
     label.AddComponent<Engine::RectTransform>().Stretch();
     label.AddComponent<Engine::Text>("Close", 28.0f).color = Engine::Color::Hex(0xFFFFFF);

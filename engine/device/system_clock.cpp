@@ -7,6 +7,11 @@
 
 namespace Engine {
 
+double SystemClock::MonotonicSeconds() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 DateTime SystemClock::Now() const { return DateTimeFromTicks(NowTicks()); }
 
 std::int64_t SystemClock::NowTicks() const {

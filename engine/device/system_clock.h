@@ -9,6 +9,7 @@ class SystemClock : public IClock {
 public:
     DateTime Now() const override;
     std::int64_t NowTicks() const override;
+    double MonotonicSeconds() const override;
 };
 
 }  // namespace Engine

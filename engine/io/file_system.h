@@ -35,6 +35,9 @@ public:
     // the disk, then renames it over the target. On failure the old file stays untouched and the
     // temporary is removed.
     virtual bool AtomicReplace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) = 0;
+    // Removes the temporaries that AtomicReplace calls on `path` left behind when the process was
+    // killed midway, and returns how many. Only for a start, when no write of `path` can be running.
+    virtual int RemoveStaleTemporaries(const std::filesystem::path& path) = 0;
 
     // Removing a file that does not exist succeeds.
     virtual bool Remove(const std::filesystem::path& path) = 0;

@@ -47,9 +47,18 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd >= 0) ::close(fd);
 }
 
+std::filesystem::path Absolute(std::filesystem::path dir) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(dir, error);
+    return error ? dir : absolute;
+}
+
+// The name pattern of AtomicReplace's temporaries of `target`, without the random part.
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + ".tmp-"; }
+
 }  // namespace
 
-LocalFileSystem::LocalFileSystem(std::filesystem::path dir) : persistentDir(std::move(dir).lexically_normal()) {
+LocalFileSystem::LocalFileSystem(std::filesystem::path dir) : persistentDir(Absolute(std::move(dir)).lexically_normal()) {
     // "data/" and "data" must name the same folder when paths are compared below.
     if (!persistentDir.has_filename() && persistentDir.has_relative_path()) persistentDir = persistentDir.parent_path();
 }
@@ -127,7 +136,7 @@ bool LocalFileSystem::AtomicReplace(const std::filesystem::path& path, std::span
 
     // Same folder, so the final rename never crosses file systems; hidden, so a half-written
     // temporary left by a crash does not look like a file of the application.
-    std::string temporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temporary = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         LogFailure("Cannot create a temporary file to replace", target, Describe(errno));
@@ -156,6 +165,26 @@ bool LocalFileSystem::AtomicReplace(const std::filesystem::path& path, std::span
     }
     SyncFolder(folder);
     return true;
+}
+
+int LocalFileSystem::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path target = Resolve(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string prefix = TemporaryPrefix(target);
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        // mkostemp's six random characters, nothing more: never a file of another name.
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            ++removed;
+        } else if (removeError) {
+            LogFailure("Cannot remove the stale temporary", it->path(), removeError.message());
+        }
+    }
+    return removed;
 }
 
 bool LocalFileSystem::Remove(const std::filesystem::path& path) {

@@ -7,7 +7,10 @@
 namespace Engine {
 
 // The device's own file system. The persistent data directory is created on the first write
-// into it, not when the object is made, so merely starting never touches the disk.
+// into it, not when the object is made, so merely starting never touches the disk. A relative
+// persistent directory is taken from the working directory once, when the object is made, so
+// that a later change of the working directory, or a path built from PersistentDataPath(), names
+// the same folder.
 class LocalFileSystem : public IFileSystem {
 public:
     explicit LocalFileSystem(std::filesystem::path persistentDir);
@@ -20,6 +23,7 @@ public:
     bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
     bool WriteText(const std::filesystem::path& path, std::string_view text) override;
     bool AtomicReplace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
+    int RemoveStaleTemporaries(const std::filesystem::path& path) override;
     bool Remove(const std::filesystem::path& path) override;
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool CreateDirectories(const std::filesystem::path& path) override;

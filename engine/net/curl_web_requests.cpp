@@ -71,10 +71,16 @@ struct Transfer {
     std::string statusLine;
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     bool bodyStoreFailed = false;
+    std::size_t maxBodyBytes = 0;
+    bool bodyTooLarge = false;
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
+        if (self->maxBodyBytes != 0 && bytes > self->maxBodyBytes - std::min(self->maxBodyBytes, self->body.size())) {
+            self->bodyTooLarge = true;
+            return 0;  // makes libcurl stop with a write error
+        }
         try {
             self->body.append(data, bytes);
         } catch (const std::bad_alloc&) {
@@ -170,6 +176,10 @@ private:
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count()));
+        transfer.maxBodyBytes = settings.maxBodyBytes;
+        if (settings.maxBodyBytes != 0) {
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodyBytes));
+        }
         if (settings.lowSpeedTime.count() > 0) {
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytesPerSecond);
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.lowSpeedTime.count()));
@@ -193,6 +203,9 @@ private:
             std::string text = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer.data())
                                                                 : std::string(curl_easy_strerror(code));
             if (transfer->bodyStoreFailed) text = "Out of memory while storing the response body";
+            if (transfer->bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+                text = "Response body larger than " + std::to_string(settings.maxBodyBytes) + " bytes";
+            }
             request->Finish(kind, std::move(text), std::move(transfer->body), status);
         } else if (status >= 400) {
             std::string text = !transfer->statusLine.empty() ? transfer->statusLine

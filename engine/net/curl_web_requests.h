@@ -20,6 +20,10 @@ struct WebRequestSettings {
     std::chrono::seconds lowSpeedTime{20};
     // Spreadsheet exports answer with a redirect to the actual file, so redirects are followed.
     long maxRedirects = 10;
+    // A body larger than this is not taken in: the transfer stops as soon as it is known (at the
+    // announced length, or when the bytes pass it) and ends as a data-processing error. Zero means
+    // no limit.
+    std::size_t maxBodyBytes = 0;
 };
 
 // The web request service on libcurl's multi interface: transfers run side by side, all on the

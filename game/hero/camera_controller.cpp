@@ -1,5 +1,7 @@
 #include "game/hero/camera_controller.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -49,7 +51,9 @@ Engine::Vector3 CameraController::HeroPosition() const {
 
 void CameraController::Setup() {
     playerIsVisible = true;
-    GetTransform().SetPosition(HeroPosition());
+    Engine::Vector3 position = HeroPosition();
+    position.x = InsideTheStreet(position.x);
+    GetTransform().SetPosition(position);
 }
 
 void CameraController::EnableBattleMode(Engine::Vector3 battleCenterPosition) {
@@ -120,12 +124,29 @@ void CameraController::LateUpdate() {
     }
     if (isInObserverMode) {
         ObserverMovement(deltaTime);
+        Engine::Vector3 position = rig.Position();
+        const float inside = InsideTheStreet(position.x);
+        if (inside != position.x) {
+            position.x = inside;
+            rig.SetPosition(position);
+            acceleration = 0.0f;  // a fling stops at the street's end
+        }
         return;
     }
-    const Engine::Vector3 target{HeroPosition().x, rig.Position().y, 0.0f};
+    const Engine::Vector3 target{InsideTheStreet(HeroPosition().x), rig.Position().y, 0.0f};
     float speed = heroSpeed;
     if (Engine::Vector3::Distance(rig.Position(), target) > distanceToPlayerForBoost) speed *= speedBoostMultiplier;
     rig.SetPosition(Engine::Vector3::MoveTowards(rig.Position(), target, speed * deltaTime));
+}
+
+float CameraController::InsideTheStreet(float x) const {
+    const Engine::Camera* camera = _camera.Get();
+    const float halfView =
+        camera && camera->ScreenHeight() > 0 ? camera->OrthographicSize() * camera->Aspect() : 0.0f;
+    const float low = streetLeftEnd + halfView;
+    const float high = streetRightEnd - halfView;
+    if (low > high) return 0.5f * (streetLeftEnd + streetRightEnd);
+    return std::clamp(x, low, high);
 }
 
 void CameraController::Zoom(float deltaTime) {

@@ -45,6 +45,10 @@ public:
     float zoomOutSpeed = 2.0f;
     float defaultCameraSize = 5.0f;
     float observerModeCameraSize = 6.0f;
+    // The ends of the street: the view never shows past them (a street narrower than the view is
+    // shown centred).
+    float streetLeftEnd = -1.0e6f;
+    float streetRightEnd = 1.0e6f;
 
     // Puts the rig on the hero. Called once per startup run, after the restore.
     virtual void Setup();
@@ -83,6 +87,8 @@ private:
     void SetHeroColliderEnabled(bool enabled);
     Engine::Routine FadingTransition();
     Engine::Vector3 HeroPosition() const;
+    // The rig's x for `x` with the whole view inside the street's ends.
+    float InsideTheStreet(float x) const;
 
     bool isInObserverMode = false;
     bool isInBattleMode = false;

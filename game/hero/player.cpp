@@ -31,7 +31,19 @@ void Player::OnDisable() {
 }
 
 void Player::UpdateMovementDirection(int delta) {
-    movementDirection = std::clamp(movementDirection + delta, -1, 1);
+    // The buttons that hold a working press say where to go. Adding up the reported changes would
+    // go wrong once a blocked side forgets its press unreported: with both buttons held, blocking
+    // the left and releasing the right would walk the hero into the blocked side.
+    const MovementButton* buttons[] = {movementButton_left.Get(), movementButton_right.Get()};
+    if (buttons[0] == nullptr && buttons[1] == nullptr) {
+        movementDirection = std::clamp(movementDirection + delta, -1, 1);
+    } else {
+        int held = 0;
+        for (const MovementButton* button : buttons) {
+            if (button != nullptr && button->WasPressed()) held += button->movementInfluence;
+        }
+        movementDirection = std::clamp(held, -1, 1);
+    }
     if (destinationBuilding) EndWalkToBuilding();
     UpdateAnimation();
     if (SquadController* party = squad.Get()) party->UpdateRelativePosition(movementDirection);
@@ -75,6 +87,15 @@ void Player::Update() {
     } else if (movementDirection != 0) {
         GetTransform().Translate({currentSpeed * static_cast<float>(movementDirection) * Time().deltaTime, 0.0f, 0.0f});
     }
+    KeepOnTheStreet();
+}
+
+void Player::KeepOnTheStreet() {
+    Engine::Vector3 position = GetTransform().Position();
+    const float kept = std::clamp(position.x, streetLeftEnd, std::max(streetLeftEnd, streetRightEnd));
+    if (kept == position.x) return;
+    position.x = kept;
+    GetTransform().SetPosition(position);
 }
 
 void Player::MoveToPoint(Engine::Vector3 point) {

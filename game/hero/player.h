@@ -30,6 +30,9 @@ public:
     Engine::Handle<SquadController> squad;
     Engine::Handle<PlayerUIPresentor> presentor;
     float defaultSpeed = 3.0f;
+    // The ends of the street: the hero never walks past them, whatever moves it.
+    float streetLeftEnd = -1.0e6f;
+    float streetRightEnd = 1.0e6f;
 
     // While set, the one-shot gestures that units and the battle ask for are not played. The saving
     // system sets it during a restore, so that rebuilding the squad plays none.
@@ -38,6 +41,8 @@ public:
     bool HasFood() const { return hasFood; }
     // The speed in use: the default, or a running offer's.
     float GetWalkSpeed() const { return currentSpeed; }
+    // Puts the hero back inside the street's ends; every frame, after whatever moved it.
+    void KeepOnTheStreet();
     int GetMovementDirection() const { return movementDirection; }
     bool IsInEnemyArea() const { return isInEnemyArea; }
     bool IsRetreating() const { return isRetreating; }

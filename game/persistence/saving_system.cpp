@@ -19,6 +19,22 @@ void SavingSystem::OnCreate() {
     const std::size_t entities = GetScene().FindObjectsOfType<SaveableEntity>().size();
     if (entitiesQueue.size() != entities) Log::Error("ENTITIES QUEUE IS MISSING SOMETHING", &GetObject());
     readyToSaveData = false;
+    if (instance == this) RemoveStaleTemporaries();
+}
+
+void SavingSystem::RemoveStaleTemporaries() {
+    Engine::IFileSystem* files = GetScene().GetServices().files;
+    if (files == nullptr) return;
+    if (const int removed = files->RemoveStaleTemporaries(SaveFilePath()); removed > 0) {
+        Log::Warning("Removed " + std::to_string(removed) + " temporary files that interrupted saves left behind",
+                     &GetObject());
+    }
+}
+
+void SavingSystem::Update() {
+    if (periodicSaveSeconds <= 0.0f || !readyToSaveData || blockDueTutorial) return;
+    sinceLastSave += Time().unscaledDeltaTime;
+    if (sinceLastSave >= periodicSaveSeconds) SaveAutomatically();
 }
 
 void SavingSystem::OnDestroy() {
@@ -129,6 +145,7 @@ bool SavingSystem::WriteRoot(const SaveGraph& root) {
         return false;
     }
     const std::filesystem::path path = SaveFilePath();
+    sinceLastSave = 0.0f;
     if (!files->AtomicReplace(path, *bytes)) {
         Log::Error("Can't write the save file " + path.string() + "; the previous one is kept", &GetObject());
         return false;

@@ -11,7 +11,9 @@
 class SaveableEntity;
 
 // Reads the save file once at startup and writes it when the application is paused, loses focus or
-// quits (while automatic saving is allowed), and at tutorial checkpoints. The file is one MS-NRBF
+// quits (while automatic saving is allowed), every `periodicSaveSeconds` of play (a desktop game
+// that never loses focus would otherwise lose everything to a crash), and at tutorial checkpoints.
+// Temporaries that a killed write left beside the file are removed when the system is created. The file is one MS-NRBF
 // graph: a dictionary from entity identifier to that entity's dictionary of component states.
 class SavingSystem : public Engine::Component {
 public:
@@ -26,6 +28,9 @@ public:
     bool readyToSaveData = false;
     // Automatic saving is suspended by the tutorial's early steps.
     bool blockDueTutorial = false;
+    // Seconds of play (unscaled frame time while automatic saving is allowed) between two automatic
+    // saves; 0 turns the periodic save off. Any save starts the count again. Scene configuration.
+    float periodicSaveSeconds = 60.0f;
 
     // Restores every entity of the queue from the file, or initializes it when the file has nothing
     // for it. An unreadable file is moved aside as "<name>.sav.corrupt" and the game starts anew. A
@@ -46,6 +51,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+    // Counts play time towards the periodic save.
+    void Update() override;
 
 private:
     SaveGraph LoadRoot();
@@ -53,7 +60,9 @@ private:
     bool WriteRoot(const SaveGraph& root);
     void SaveAutomatically();
     void SetHeroSecondaryAnimationsBlocked(bool blocked);
+    void RemoveStaleTemporaries();
 
     bool restoring = false;
     bool writeHeld = false;
+    float sinceLastSave = 0.0f;
 };

@@ -6,6 +6,7 @@
 #include "engine/time/wait.h"
 #include "game/startup/cvs_loader.h"
 #include "game/startup/google_sheet_parser_base.h"
+#include "game/startup/page_source.h"
 #include "game/startup/wait_for_parser_done.h"
 
 Engine::Routine BalanceParser::ParseGameData() {
@@ -15,6 +16,7 @@ Engine::Routine BalanceParser::ParseGameData() {
     }
     // Handles, because the routine outlives frames in which a parser may be destroyed.
     std::vector<Engine::Handle<GoogleSheetParserBase>> queue(parsers.begin(), parsers.end());
+    loader->BeginDownloads();
     for (const auto& parser : queue) {
         if (parser) parser->DownloadRawData(*loader);
     }
@@ -31,11 +33,37 @@ Engine::Routine BalanceParser::ParseGameData() {
         queue[i]->ProcessPage();
         WaitForParserDone done(*queue[i]);
         co_await done;
+        if (queue[i] && queue[i]->Source() == PageSource::Download) {
+            if (!KeepOrReplaceDownload(*queue[i])) {
+                WaitForParserDone again(*queue[i]);
+                co_await again;
+            }
+        }
         if (debugMode) {
             Engine::Log::Info("parser " + std::to_string(i) + " is done; time: " + std::to_string(Time().time),
                               &GetObject());
         }
     }
+}
+
+bool BalanceParser::KeepOrReplaceDownload(GoogleSheetParserBase& parser) {
+    const SheetPage download = parser.ReceivedPage();
+    if (parser.ProblemCount() == 0) {
+        loader->KeepInCache(download);
+        return true;
+    }
+    const std::string cause = std::to_string(parser.ProblemCount()) + " problems in the downloaded page";
+    SheetPage fallback = loader->ReadFallback(download.sheetId, download.pageId);
+    if (fallback.from == PageSource::None) {
+        Engine::Log::Error(std::string(parser.ParserName()) + ": " + cause +
+                               ", and no other copy to use; its values stay as read, and the page is not kept",
+                           &GetObject());
+        return true;
+    }
+    loader->Refuse(parser.ParserName(), cause, fallback.from);
+    parser.ReceivePage(fallback);
+    parser.ProcessPage();
+    return false;
 }
 
 float BalanceParser::GetProgress() const {

@@ -1,5 +1,8 @@
 #include "game/startup/game_loader.h"
 
+#include <cstdio>
+
+#include "engine/device/clock.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/time/wait.h"
@@ -36,6 +39,7 @@ void GameLoader::LoadGame(bool needToRestoreState) {
     parseProgress = 0.0f;
     if (Engine::Image* bar = progressBar.Get()) bar->SetFillAmount(0.0f);
     ShowNotice("");
+    startedAt = RealSeconds();
     if (needToRestoreState && savings) savings->readyToSaveData = false;
     StartRoutine(ParseGameDataAndRestoreState(needToRestoreState));
 }
@@ -68,7 +72,25 @@ Engine::Routine GameLoader::ParseGameDataAndRestoreState(bool needToRestoreState
     } else {
         Log::Warning("No sound manager in the scene; the game starts without music", &GetObject());
     }
+    LogPlayBegins();
     OnGameReadyToPlay.Invoke();
+}
+
+std::optional<double> GameLoader::RealSeconds() const {
+    const Engine::IClock* clock = GetScene().GetServices().clock;
+    if (clock == nullptr) return std::nullopt;
+    return clock->MonotonicSeconds();
+}
+
+void GameLoader::LogPlayBegins() {
+    const std::optional<double> now = RealSeconds();
+    if (!now || !startedAt) {
+        Log::Info("Play begins", &GetObject());
+        return;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", *now - *startedAt);
+    Log::Info(std::string("Play begins after ") + seconds + " s of loading", &GetObject());
 }
 
 void GameLoader::RestoreAndSetUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -55,6 +56,11 @@ private:
     Engine::Routine ParseGameDataAndRestoreState(bool needToRestoreState);
     void RestoreAndSetUp();
     void ShowNotice(const std::string& text);
+    // Real seconds on the clock service's monotonic clock; none without a clock.
+    std::optional<double> RealSeconds() const;
+    // "Play begins after 1.84 s of loading": the moment a player can act, and what the start cost.
+    void LogPlayBegins();
 
     Engine::SubscriptionId noticeSubscription = 0;
+    std::optional<double> startedAt;
 };

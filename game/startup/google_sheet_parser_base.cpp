@@ -28,11 +28,19 @@ std::optional<std::string_view> Part(std::string_view text, char separator, std:
 void GoogleSheetParserBase::DownloadRawData(CVSLoader& loader) {
     isReadyToParse = false;
     isDone = false;
+    if (_sheetId.empty()) {
+        Engine::Log::Error(std::string(ParserName()) + " has no sheet id; it keeps its values", &GetObject());
+        ReceivePage({});
+        return;
+    }
     loader.DownloadTable(_sheetId, _pageId, [this](const SheetPage& page) { ReceivePage(page); }, ParserName());
 }
 
 void GoogleSheetParserBase::ReceivePage(const SheetPage& page) {
     source = page.from;
+    receivedSheetId = page.sheetId;
+    receivedPageId = page.pageId;
+    isDone = false;
     ReceiveRawData(page.text);
 }
 
@@ -74,6 +82,7 @@ void GoogleSheetParserBase::SplitPage() {
 
 void GoogleSheetParserBase::ProcessData() {
     problems.clear();
+    problemCount = 0;
     SplitPage();
     if (_debug) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -85,6 +94,7 @@ void GoogleSheetParserBase::ProcessData() {
 void GoogleSheetParserBase::ProcessPage() {
     if (rawData.empty()) {
         problems.clear();
+        problemCount = 0;
         rows.clear();
         cells.clear();
         rowCells.clear();
@@ -96,11 +106,12 @@ void GoogleSheetParserBase::ProcessPage() {
     try {
         ProcessData();
     } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("Parsing failed on the ") + Name() + ": " + error.what(), &GetObject());
-        isDone = true;
+        ReportProblem(-1, -1, "a page that stopped the parser", "a page it can read",
+                      std::string("Parsing failed on the ") + Name() + ": " + error.what());
+        MarkDone();
     } catch (...) {
-        Engine::Log::Error("Parsing failed on the " + Name(), &GetObject());
-        isDone = true;
+        ReportProblem(-1, -1, "a page that stopped the parser", "a page it can read", "Parsing failed on the " + Name());
+        MarkDone();
     }
 }
 
@@ -201,8 +212,27 @@ void GoogleSheetParserBase::ReportLevelOutside(std::size_t length, int level, in
 
 void GoogleSheetParserBase::ReportProblem(int row, int column, std::string found, std::string expected,
                                           std::string logLine) {
-    Engine::Log::Error(logLine, &GetObject());
-    problems.push_back({row, column, Cell(row, column), std::move(logLine), std::move(found), std::move(expected)});
+    LogProblem(logLine);
+    ListProblem({row, column, Cell(row, column), std::move(logLine), std::move(found), std::move(expected)});
+}
+
+void GoogleSheetParserBase::LogProblem(const std::string& line) {
+    if (problemCount < problemsLoggedOneByOne) Engine::Log::Error(line, &GetObject());
+}
+
+void GoogleSheetParserBase::ListProblem(SheetProblem problem) {
+    ++problemCount;
+    if (problems.size() < storedProblemLimit) problems.push_back(std::move(problem));
+}
+
+void GoogleSheetParserBase::MarkDone() {
+    if (!isDone && problemCount > problemsLoggedOneByOne) {
+        Engine::Log::Error("... and " + std::to_string(problemCount - problemsLoggedOneByOne) +
+                               " more problems like these on the page of the " + Name() + " (" +
+                               std::to_string(problemCount) + " in all)",
+                           &GetObject());
+    }
+    isDone = true;
 }
 
 int GoogleSheetParserBase::ParseInt(std::string_view s) {
@@ -234,13 +264,13 @@ float GoogleSheetParserBase::ParseTime(std::string_view s) {
 }
 
 void GoogleSheetParserBase::Report(std::string_view text, std::string message) {
-    Engine::Log::Error(message, &GetObject());
+    LogProblem(message);
     // A duration cell can fail in each of its parts; the designer needs it listed once.
     const bool sameCell = reading.row >= 0 && !problems.empty() && problems.back().row == reading.row &&
                           problems.back().column == reading.column;
     if (sameCell) return;
     const bool inCell = reading.row >= 0 || reading.column >= 0;
-    problems.push_back({reading.row, reading.column, std::string(text), std::move(message),
-                        inCell ? DescribeCell(reading.row, reading.column) : '"' + std::string(text) + '"',
-                        inCell ? reading.expected : "a number"});
+    ListProblem({reading.row, reading.column, std::string(text), std::move(message),
+                 inCell ? DescribeCell(reading.row, reading.column) : '"' + std::string(text) + '"',
+                 inCell ? reading.expected : "a number"});
 }

@@ -28,12 +28,22 @@ class GoogleSheetParserBase : public Engine::Component {
 public:
     static constexpr char cellSeporator = ',';
     static constexpr char space = ' ';
+    // A broken page can have a problem in every row: the first few are logged one by one, the
+    // rest are counted into one line, and only so many are listed for the balance dump.
+    static constexpr std::size_t problemsLoggedOneByOne = 10;
+    static constexpr std::size_t storedProblemLimit = 1000;
 
     // Called by the balance parser. Resets both flags and asks the loader for the page; the page
-    // arrives through ReceiveRawData, on this or a later frame.
+    // arrives through ReceiveRawData, on this or a later frame. Without a sheet id there is nothing
+    // to ask for: that is logged, and an empty page (PageSource::None) arrives at once, so the
+    // parser keeps its records' values and startup never waits on it.
     virtual void DownloadRawData(CVSLoader& loader);
     // Stores the page text and marks the parser ready to parse.
     virtual void ReceiveRawData(std::string data);
+    // Takes a page from the loader (or a fallback in place of a refused download): remembers where
+    // it came from and for which ids, marks the parser not done, and passes the text on to
+    // ReceiveRawData.
+    void ReceivePage(const SheetPage& page);
     // Splits `rawData` into `rows` and their cells; with `_debug` logs every row. Overrides call
     // this first.
     virtual void ProcessData();
@@ -56,7 +66,12 @@ public:
     // For the balance dump and the loading screen: where the last page came from, and every
     // cell of it that did not read.
     PageSource Source() const { return source; }
+    // The last page as received: text, source and ids.
+    SheetPage ReceivedPage() const { return {rawData, source, receivedSheetId, receivedPageId}; }
+    // The first `storedProblemLimit` problems of the last page, and how many there were in all:
+    // a downloaded page with any is not kept (see BalanceParser).
     const std::vector<SheetProblem>& Problems() const { return problems; }
+    std::size_t ProblemCount() const { return problemCount; }
     // A copy of the rows as text; parsing reads the views instead.
     std::vector<std::string> Rows() const { return {rows.begin(), rows.end()}; }
     std::span<const std::string_view> RowViews() const { return rows; }
@@ -113,7 +128,9 @@ protected:
         return false;
     }
 
-    void MarkDone() { isDone = true; }
+    // Every parser's last step: marks it done and, when the page had more problems than were
+    // logged one by one, says how many more in one line.
+    void MarkDone();
 
     std::string _sheetId;
     std::string _pageId;
@@ -133,15 +150,20 @@ private:
     template <typename Value>
     Value ReadCell(int row, int column, Value (GoogleSheetParserBase::*parse)(std::string_view), const char* expected);
     void Report(std::string_view text, std::string message);
+    // Every problem goes through these: counted, logged while few, listed up to the limit.
+    void LogProblem(const std::string& line);
+    void ListProblem(SheetProblem problem);
     void ReportLevelOutside(std::size_t length, int level, int row, int column, const std::string& what);
     std::string DescribeCell(int row, int column) const;
-    void ReceivePage(const SheetPage& page);
     void SplitPage();
 
     bool isReadyToParse = false;
     bool isDone = false;
     PageSource source = PageSource::None;
     std::vector<SheetProblem> problems;
+    std::size_t problemCount = 0;
+    std::string receivedSheetId;
+    std::string receivedPageId;
     CellRead reading;
     // Every row's cells, one row after another; row r's cells start at rowCells[r].
     std::vector<std::string_view> cells;

@@ -5,7 +5,9 @@
 
 void GoogleSheetParserWithRussianPage::DownloadRawData(CVSLoader& loader) {
     const Engine::IDevice* device = GetScene().GetServices().device;
-    if (device == nullptr || device->SystemLanguage() != Engine::SystemLanguage::Russian) {
+    // A Russian pair left out of the settings falls back to the base page: texts in the other
+    // language beat a page that never comes.
+    if (device == nullptr || device->SystemLanguage() != Engine::SystemLanguage::Russian || _sheetId_RUS.empty()) {
         GoogleSheetParserBase::DownloadRawData(loader);
         return;
     }

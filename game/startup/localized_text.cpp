@@ -20,7 +20,7 @@ void LocalizedText::OnDestroy() {
 }
 
 void LocalizedText::Localize(const std::string& newKey) {
-    key = newKey;
+    if (!newKey.empty()) key = newKey;
     Localize();
 }
 

@@ -25,7 +25,8 @@ public:
 
     // Shows `key` again.
     void Localize();
-    // Makes `newKey` the key and shows it.
+    // Makes `newKey` the key and shows it; an empty `newKey` is no key at all, so the text keeps
+    // its key and shows it again.
     void Localize(const std::string& newKey);
 
 private:

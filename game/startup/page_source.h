@@ -16,4 +16,8 @@ const char* PageSourceName(PageSource source);
 struct SheetPage {
     std::string text;
     PageSource from = PageSource::None;
+    // The ids the page was asked for (a parser with a Russian page asks for either pair), so that a
+    // download can be cached, or replaced by a fallback, under the ids it came for.
+    std::string sheetId;
+    std::string pageId;
 };

@@ -24,20 +24,21 @@ void Parser_Localization::ProcessData() {
     GoogleSheetParserBase::ProcessData();
     LocalizationTable result;
     for (int row = 1; row < RowCount(); ++row) {
-        const std::string key = Cell(row, 0);
-        std::string last = Cell(row, 2);
+        const std::string_view key = CellView(row, 0);
         // A carriage-return line end is no part of the English text.
-        if (!last.empty() && last.back() == '\r') last.pop_back();
-        std::string russian = PrepareText(Cell(row, 1));
+        std::string_view last = CellView(row, 2);
+        if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+        std::string russian = PrepareText(CellView(row, 1));
         std::string english = PrepareText(last);
         if (key.empty() || russian.empty() || english.empty()) continue;
-        if (result.contains(key)) {
-            Engine::Log::Warning("Localization key " + key + " appears again in row " + std::to_string(row) +
-                                     "; the first row is kept",
+        const auto [entry, added] = result.try_emplace(std::string(key));
+        if (!added) {
+            Engine::Log::Warning("Localization key " + std::string(key) + " appears again in row " +
+                                     std::to_string(row) + "; the first row is kept",
                                  &GetObject());
             continue;
         }
-        result.emplace(key, std::vector<std::string>{std::move(russian), std::move(english)});
+        entry->second = {std::move(russian), std::move(english)};
     }
     if (localization != nullptr) {
         localization->SetParsedLocalization(std::move(result));

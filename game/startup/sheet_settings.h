@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ struct SheetSettings {
     // a stall, a truncated body, a 5xx answer).
     int retries = 2;
     float retryDelaySeconds = 0.5f;
+    // Real seconds that all pages together may take, from the first request to the last page;
+    // past it every page still missing comes from its fallback, so a bad host delays play by
+    // this much at most.
+    float downloadDeadlineSeconds = 7.0f;
+    // A larger body is refused: no sheet page comes near it, and a hostile or broken host must
+    // not fill memory or the cache.
+    std::size_t maxPageBytes = std::size_t{1} << 20;
     std::vector<SheetPageIds> parsers;
 
     // Null when the parser is not listed.
@@ -33,6 +41,11 @@ struct SheetSettings {
 };
 
 // Reads the settings; a missing or malformed file is logged as an error and gives the defaults
-// with no parsers, and a malformed entry is logged and skipped.
+// with no parsers. A setting of the wrong type or out of its range is logged and replaced by its
+// default; an entry without a parser name or sheet id, or with an id of the wrong type, is logged
+// with its parser's name and skipped.
 SheetSettings LoadSheetSettings(const std::filesystem::path& path);
 SheetSettings ParseSheetSettings(const std::string& jsonText, const std::string& origin);
+
+// True for an "http://" or "https://" address: the only schemes the pages are fetched over.
+bool IsWebAddress(const std::string& address);

@@ -28,22 +28,24 @@ char32_t UpperOf(char32_t c) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+// Writes `c` at `out` and returns the end of what it wrote.
+char* PutUtf8(char* out, char32_t c) {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 // Decodes the character at `i`; nothing (0 bytes) when the bytes there are not valid UTF-8.
@@ -80,31 +82,28 @@ std::size_t Decode(std::string_view text, std::size_t i, char32_t& c) {
 }  // namespace
 
 std::string ToUpperText(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+    // No letter's capital takes more bytes than the letter (ı and ſ take fewer), so the text is
+    // written into a buffer of its own size.
+    std::string out(utf8.size(), '\0');
+    char* at = out.data();
     std::size_t i = 0;
     while (i < utf8.size()) {
-        // A run of ASCII, most of every text, is upper-cased in one step.
-        std::size_t run = i;
-        while (run < utf8.size() && static_cast<std::uint8_t>(utf8[run]) < 0x80) ++run;
-        if (run > i) {
-            const std::size_t at = out.size();
-            out.append(utf8.substr(i, run - i));
-            for (std::size_t k = at; k < out.size(); ++k) {
-                if (out[k] >= 'a' && out[k] <= 'z') out[k] = static_cast<char>(out[k] - 0x20);
-            }
-            i = run;
+        const char byte = utf8[i];
+        if (static_cast<std::uint8_t>(byte) < 0x80) {
+            *at++ = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : byte;
+            ++i;
             continue;
         }
         char32_t c = 0;
         const std::size_t length = Decode(utf8, i, c);
         if (length == 0) {
-            out.push_back(utf8[i]);
+            *at++ = byte;
             ++i;
             continue;
         }
-        AppendUtf8(out, UpperOf(c));
+        at = PutUtf8(at, UpperOf(c));
         i += length;
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }

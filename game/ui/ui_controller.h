@@ -24,6 +24,8 @@ public:
     Engine::Handle<Engine::Object> settlersLimitation;
     Engine::Handle<Engine::Object> warriorsLimitation;
     Engine::Handle<Engine::UiAnimator> frame;
+    // What a new game shows, until the tutorial decides otherwise. Scene value.
+    UIControllerSave newGameState;
 
     void ShowMovementTutorial() { SetShown(movementTutorial, true); }
     void HideMovementTutorial() { SetShown(movementTutorial, false); }
@@ -44,7 +46,7 @@ public:
     // Each group shows exactly when its flag is set.
     void Setup(const UIControllerSave& data);
 
-    void Initialize() override { Setup(UIControllerSave{}); }
+    void Initialize() override { Setup(newGameState); }
     std::string FullTypeName() const override { return "UIController"; }
     SaveState CaptureState() override;
     bool RestoringState(const SaveState& state) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@
 #include "game/ui/building_presentor.h"
 #include "game/startup/game_loader.h"
 #include "game/units/unit.h"
+#include "game/units/unit_spawner.h"
+#include "game/units/units_quantity.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/unit_group_presentor.h"
+#include "game/ui/resource_presentor.h"
+#include "engine/render/camera.h"
 #include "scene/village_layout.h"
 #include "scene/village_scene.h"
 #include "tests/support/temp_dir.h"
@@ -116,6 +123,107 @@ TEST_F(Village, TheMovementButtonsWalkTheHero) {
     for (int i = 0; i < 50; ++i) scene.Step(0.02f);
     EXPECT_NEAR(village.hero->GetTransform().Position().x, -30.0f + VillageLayout::heroSpeed, 0.01f);
     EXPECT_GT(village.camera->GetTransform().Position().x, -30.0f) << "the camera follows";
+}
+
+}  // namespace
+
+namespace {
+
+// A saved unit names its building by its place in this list (the spawner's converter), so the
+// order is part of the save format: a building added later goes at the end, never in between.
+TEST_F(Village, TheBuildingsKeepTheOrderThatSavedBuildingIdsCountIn) {
+    const std::vector<std::string> savedOrder = {
+        "Training ground", "Barrack", "Castle", "Campfire", "Kitchen", "Builders' school", "House", "Storage",
+        "Toilet", "Mine", "Wood cutters' school", "Rock crashers' school", "Miners' school", "Knights' school",
+        "Archers' school", "Wizards' school", "Second house", "Hospital",
+    };
+    const UnitSpawner* spawner = scene.FindObjectOfType<UnitSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    const auto& converted = spawner->converter.allBuildings;
+    ASSERT_GE(converted.size(), savedOrder.size());
+    for (std::size_t id = 0; id < converted.size(); ++id) {
+        ASSERT_TRUE(converted[id]) << id;
+        EXPECT_EQ(converted[id].Get(), village.buildings[id]) << id;
+        if (id < savedOrder.size()) {
+            EXPECT_EQ(converted[id]->GetObject().Name(), savedOrder[id]) << "building id " << id;
+        }
+    }
+}
+
+// Held long enough, either button brings the hero to the street's end and no further, and the
+// camera stops where the view still shows street.
+TEST_F(Village, TheHeroAndTheCameraStopAtTheStreetsEnds) {
+    struct End {
+        MovementButton* button;
+        float heroLimit;
+    };
+    const End ends[] = {
+        {village.hero->movementButton_right.Get(), VillageLayout::streetRightEnd - VillageLayout::heroEndMargin},
+        {village.hero->movementButton_left.Get(), VillageLayout::streetLeftEnd + VillageLayout::heroEndMargin},
+    };
+    const Engine::Camera* camera = village.camera->_camera.Get();
+    ASSERT_NE(camera, nullptr);
+    const float halfView = camera->OrthographicSize() * camera->Aspect();
+    for (const End& end : ends) {
+        ASSERT_NE(end.button, nullptr);
+        end.button->Press(0);
+        for (int i = 0; i < 3000; ++i) scene.Step(0.02f);  // a minute: far more than the street is long
+        end.button->Release(0);
+        EXPECT_FLOAT_EQ(village.hero->GetTransform().Position().x, end.heroLimit);
+        const float cameraX = village.camera->GetTransform().Position().x;
+        EXPECT_GE(cameraX - halfView, VillageLayout::streetLeftEnd - 1e-3f);
+        EXPECT_LE(cameraX + halfView, VillageLayout::streetRightEnd + 1e-3f);
+        EXPECT_NEAR(std::abs(cameraX), VillageLayout::streetRightEnd - halfView, 1e-2f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The interface controller holds the screen's six groups, so what the save says is showing is what
+// shows; the population panel counts the new game's knight; the counters carry their fill bars.
+TEST_F(Village, TheInterfaceGroupsArePartOfTheSaveAndThePopulationIsShown) {
+    const UIController* controller = scene.FindObjectOfType<UIController>();
+    ASSERT_NE(controller, nullptr);
+    for (const auto* group : {&controller->movementTutorial, &controller->quantityPanel, &controller->walletPresentors,
+                              &controller->tutorialTask, &controller->settlersLimitation,
+                              &controller->warriorsLimitation}) {
+        EXPECT_TRUE(*group);
+    }
+    EXPECT_TRUE(controller->frame);
+    UIController& live = *scene.FindObjectOfType<UIController>();
+    const SaveState state = live.CaptureState();
+    const auto* shown = std::get_if<UIControllerSave>(&state);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(*shown, VillageLayout::newGameInterface);
+    EXPECT_TRUE(controller->walletPresentors->ActiveInHierarchy());
+    EXPECT_FALSE(controller->tutorialTask->ActiveInHierarchy());
+
+    const UnitsQuantity* quantity = scene.FindObjectOfType<UnitsQuantity>();
+    ASSERT_NE(quantity, nullptr);
+    for (int i = 0; i < UnitsQuantity::roleCount; ++i) {
+        const UnitGroupPresentor* cell = quantity->presentors[static_cast<std::size_t>(i)].Get();
+        ASSERT_NE(cell, nullptr);
+        const bool knights = static_cast<UnitRole>(i + 1) == UnitRole::Knight;
+        EXPECT_EQ(cell->icon->GetObject().ActiveSelf(), knights) << i;
+        EXPECT_EQ(cell->element->ignoreLayout, !knights) << i;
+        if (knights) {
+            EXPECT_EQ(cell->count->text, "1");
+        }
+    }
+    EXPECT_EQ(quantity->settlersPresentor->text, "1/" + std::to_string(quantity->currentMaxSettlers));
+    EXPECT_EQ(quantity->warriorsPresentor->text, "1/" + std::to_string(quantity->currentMaxWarriors));
+    EXPECT_GT(quantity->currentMaxSettlers, 0) << "the limits come from the parsed page";
+
+    for (const char* counter : {"Gold", "Wood", "Rocks", "Gems"}) {
+        const Engine::Object* object = controller->walletPresentors->FindChild(counter);
+        ASSERT_NE(object, nullptr) << counter;
+        const ResourcePresentor* presentor = object->GetComponent<ResourcePresentor>();
+        ASSERT_NE(presentor, nullptr) << counter;
+        ASSERT_TRUE(presentor->fillImage) << counter;
+        EXPECT_EQ(presentor->fillImage->fillMethod, Engine::FillMethod::Horizontal);
+    }
 }
 
 }  // namespace

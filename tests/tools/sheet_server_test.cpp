@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/device/system_clock.h"
 #include "engine/io/local_file_system.h"
 #include "engine/net/curl_web_requests.h"
 #include "engine/scene/scene.h"
@@ -24,7 +25,7 @@ protected:
         port = server.Bind("127.0.0.1", 0);
         ASSERT_GT(port, 0);
         serving = std::thread([this] { server.Listen(); });
-        scene.SetServices({nullptr, nullptr, &files, web.get(), nullptr});
+        scene.SetServices({nullptr, &clock, &files, web.get(), nullptr});
         scene.AddFrameStartHook([this] { web->Poll(); });
         scene.Load([&](Engine::Scene& s) { loader = &s.CreateObject("Sheets").AddComponent<CVSLoader>(); });
         SheetDownloadSettings settings;
@@ -55,6 +56,7 @@ protected:
     int port = 0;
     Testing::TempDir persistent;
     Engine::LocalFileSystem files{persistent.Path()};
+    Engine::SystemClock clock;
     // Dropped before the server stops, so no idle connection keeps the server waiting.
     std::unique_ptr<Engine::CurlWebRequests> web = std::make_unique<Engine::CurlWebRequests>();
     Engine::Scene scene;

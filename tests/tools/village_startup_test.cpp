@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <thread>
 
+#include "engine/device/system_clock.h"
 #include "engine/io/local_file_system.h"
 #include "engine/net/curl_web_requests.h"
 #include "engine/scene/scene.h"
@@ -13,6 +15,8 @@
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/localization_manager.h"
 #include "scene/village_scene.h"
+#include "game/startup/cvs_loader.h"
+#include "tests/support/faulty_http_server.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sheet_server/sheet_server.h"
 
@@ -23,6 +27,7 @@ using namespace std::chrono_literals;
 struct VillageStartup {
     Testing::TempDir persistent;
     Engine::LocalFileSystem files{persistent.Path()};
+    Engine::SystemClock clock;
     std::unique_ptr<Engine::CurlWebRequests> web;
     std::unique_ptr<Engine::Scene> scene;
     VillageScene village;
@@ -30,11 +35,14 @@ struct VillageStartup {
 
     explicit VillageStartup(std::optional<std::string> address) {
         Engine::WebRequestSettings settings;
-        settings.connectTimeout = 1s;
-        settings.totalTimeout = 2s;
+        // The game's own connect limit: a local server's short listen queue drops connections when
+        // every page asks at once, and the retried handshake comes a second later.
+        settings.connectTimeout = 3s;
+        settings.totalTimeout = 5s;
         web = std::make_unique<Engine::CurlWebRequests>(settings);
         Engine::Services services;
         services.files = &files;
+        services.clock = &clock;
         services.web = web.get();
         scene = std::make_unique<Engine::Scene>(services);
         scene->AddFrameStartHook([this] { web->Poll(); });
@@ -93,6 +101,52 @@ TEST(VillageStartup, WithADeadAddressPlayStartsWithinSeconds) {
     ASSERT_TRUE(startup.ready);
     EXPECT_LT(took, 10s) << "a dead server must cost seconds, not forever";
     for (PageSource source : startup.Sources()) EXPECT_EQ(source, PageSource::Shipped);
+}
+
+// One start against a host on which every page goes wrong in its own way: play begins within ten
+// seconds of real time, every bad page comes from its last good copy, which stays untouched, and
+// the page that answers late but well is downloaded.
+TEST(VillageStartup, WithEveryHostFaultAtOncePlayStartsWithinTenSeconds) {
+    using Kind = Testing::FaultyAnswer::Kind;
+    const std::vector<Testing::FaultyAnswer> faults = {
+        {Kind::Stall, {}, 0ms},
+        {Kind::Trickle, std::string(4000, 'x'), 100ms},
+        {Kind::CloseEarly, "key,ru,en\nbutton_build,\xD0", 0ms},
+        {Kind::Huge, {}, 0ms, 50u * 1024 * 1024},
+        {Kind::Complete, "key,ru,en\n\xC0\xAF,a,b\n", 0ms},
+    };
+    Testing::FaultyHttpServer host;
+    VillageStartup startup(host.BaseAddress());
+    CVSLoader& loader = *startup.village.parser->loader;
+    const std::vector<GoogleSheetParserBase*>& parsers = startup.village.parser->parsers;
+    std::vector<std::string> cacheTexts;
+    for (std::size_t i = 0; i < parsers.size(); ++i) {
+        const GoogleSheetParserBase& parser = *parsers[i];
+        const SheetPage shipped = loader.ReadFallback(parser.SheetId(), parser.PageId());
+        const std::string address = loader.BuildAddress(parser.SheetId(), parser.PageId());
+        const std::string target = address.substr(host.BaseAddress().size());
+        // The last page answers late but well; the others each carry a fault, in turn.
+        const bool late = i + 1 == parsers.size();
+        host.Serve(target, late ? Testing::FaultyAnswer{Kind::Complete, shipped.text, 300ms} : faults[i % faults.size()]);
+        const std::string cachedText = "cached copy " + std::to_string(i) + "\n" + shipped.text;
+        startup.files.CreateDirectories(loader.CachePath(parser.SheetId(), parser.PageId()).parent_path());
+        std::ofstream(startup.persistent.Path() / loader.CachePath(parser.SheetId(), parser.PageId()), std::ios::binary)
+            << cachedText;
+        cacheTexts.push_back(cachedText);
+    }
+    // The requests were made while the village was built, but they go out at the first frame.
+    const auto took = startup.RunUntilReady(15s);
+    ASSERT_TRUE(startup.ready);
+    EXPECT_LT(took, 10s);
+    for (std::size_t i = 0; i < parsers.size(); ++i) {
+        const GoogleSheetParserBase& parser = *parsers[i];
+        SCOPED_TRACE(parser.ParserName());
+        const bool late = i + 1 == parsers.size();
+        EXPECT_EQ(parser.Source(), late ? PageSource::Download : PageSource::Cache);
+        if (!late) {
+            EXPECT_EQ(startup.files.ReadText(loader.CachePath(parser.SheetId(), parser.PageId())), cacheTexts[i]);
+        }
+    }
 }
 
 }  // namespace

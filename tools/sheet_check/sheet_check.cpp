@@ -90,7 +90,7 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
     CheckDevice device(pass == Pass::RussianOnly ? Engine::SystemLanguage::Russian : Engine::SystemLanguage::English);
     std::unique_ptr<Engine::CurlWebRequests> web;
     if (fromService) web = std::make_unique<Engine::CurlWebRequests>();
-    Engine::SystemClock clock;
+    Engine::SystemClock clock;  // the download limits run in real time
     Engine::Services services;
     services.clock = &clock;
     services.files = &files;
@@ -99,8 +99,10 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
     auto scene = std::make_unique<Engine::Scene>(services);
     if (web) scene->AddFrameStartHook([&web] { web->Poll(); });
 
+    const SheetSettings settings = LoadSheetSettings(options.dataFolder / "sheet_settings.json");
     VillageSceneOptions village;
     village.dataFolder = options.dataFolder.string();
+    village.sheetSettings = settings;
     // From a service nothing may stand in for a page it does not serve; from a folder nothing
     // but the folder is read.
     village.sheetsBaseAddress = fromService ? options.source : std::string();
@@ -114,7 +116,6 @@ void RunPass(const SheetCheckOptions& options, Pass pass, SheetCheckReport& repo
         if (web) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    const SheetSettings settings = LoadSheetSettings(options.dataFolder / "sheet_settings.json");
     for (const GoogleSheetParserBase* parser : built.parser->parsers) {
         const SheetPageIds* ids = settings.Find(parser->ParserName());
         const bool followsLanguage = ids != nullptr && !ids->sheetIdRus.empty();

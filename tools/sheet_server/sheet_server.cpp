@@ -25,6 +25,10 @@ bool PlainId(const std::string& id) {
 class SheetServer::Impl {
 public:
     explicit Impl(std::filesystem::path root) : folder(std::move(root)) {
+        // The game asks for every page at once. A kept-alive connection holds one of the server's
+        // few threads until it times out, so the pages past the thread count would wait seconds:
+        // one answer per connection keeps every thread free for the next page.
+        server.set_keep_alive_max_count(1);
         server.Get(R"(/spreadsheets/d/([^/]+)/export)", [this](const httplib::Request& request, httplib::Response& response) {
             Answer(request, response);
         });

@@ -1,17 +1,21 @@
 // The program's balance dump on the shipped pages: every economy record and setting comes from
-// its page, none from the editor values, and the battle records are the battle pages' figures.
+// its page, none from the editor values, the battle records are the battle pages' figures, and the
+// pages through the sheet server give the same balance as the folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "game/startup/balance_dump.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records.h"
 #include "game/startup/economy_settings.h"
 #include "tests/support/temp_dir.h"
+#include "tools/sheet_server/sheet_server.h"
 
 namespace {
 
@@ -25,11 +29,11 @@ const char* const economyParsers[] = {
     "Parser_GemsInShop",         "Parser_OfferParams",       "Parser_SlotParams",
 };
 
-json RunAndDump(const Testing::TempDir& folder) {
+json RunAndDump(const Testing::TempDir& folder, const std::optional<std::string>& sheets = std::nullopt) {
     const std::string dump = (folder.Path() / "b.json").string();
     const std::string command = std::string(VASTHOLM_GAME) + " --headless --frames 60 --data-dir '" +
-                                (folder.Path() / "data").string() + "' --dump-balance '" + dump + "' >'" + dump +
-                                ".log' 2>&1";
+                                (folder.Path() / "data").string() + "' --dump-balance '" + dump + "'" +
+                                (sheets ? " --sheets " + *sheets : std::string()) + " >'" + dump + ".log' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(dump);
     EXPECT_TRUE(in) << "no balance dump";
@@ -119,6 +123,26 @@ TEST(BalanceDump, TheBattlePagesFillTheBattleRecords) {
     EXPECT_EQ(records.at("EnemyStats").at("boss").at("source"), "knight");
     EXPECT_EQ(records.at("EnemyStats").at("shooter").at("source"), "archer");
     EXPECT_EQ(records.at("EnemyStats").at("boss").at("hitPoints").at(1), 300.0);
+}
+
+TEST(BalanceDump, TheSheetServerGivesTheSameBalanceAsTheShippedFolder) {
+    Testing::TempDir shippedRun;
+    const json shipped = RunAndDump(shippedRun);
+
+    Tools::SheetServer server("data/sheets");
+    const int port = server.Bind("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.Listen(); });
+    Testing::TempDir servedRun;
+    const json served = RunAndDump(servedRun, "http://127.0.0.1:" + std::to_string(port));
+    server.Stop();
+    serving.join();
+
+    ASSERT_FALSE(served["pages"].empty());
+    for (const auto& [parser, page] : served["pages"].items()) EXPECT_EQ(page["from"], "download") << parser;
+    EXPECT_EQ(served["records"], shipped["records"]);
+    EXPECT_EQ(served["settings"], shipped["settings"]);
+    EXPECT_EQ(served["localization"], shipped["localization"]);
 }
 
 }  // namespace

@@ -203,3 +203,27 @@ TEST_F(LocalFileSystemTest, AtomicReplaceThatCannotCreateItsTemporaryKeepsTheOld
 }
 
 }  // namespace
+
+namespace {
+
+// A relative folder (--data-dir t1) is taken from the working directory once: a path built from
+// PersistentDataPath() names a file inside it, not inside t1/t1, and a later change of the working
+// directory changes nothing.
+TEST(LocalFileSystemFolder, ARelativeFolderIsResolvedOnceWhenMade) {
+    Testing::TempDir temp;
+    const fs::path before = fs::current_path();
+    fs::current_path(temp.Path());
+    LocalFileSystem files("t1");
+    fs::current_path(before);
+
+    EXPECT_TRUE(files.PersistentDataPath().is_absolute());
+    EXPECT_EQ(files.PersistentDataPath(), temp.Path() / "t1");
+    ASSERT_TRUE(files.AtomicReplace(files.PersistentDataPath() / "save.sav", Bytes("s")));
+    ASSERT_TRUE(files.CreateDirectories("sheets"));
+    ASSERT_TRUE(files.WriteText("sheets/page.csv", "p"));
+    EXPECT_EQ(Slurp(temp.Path() / "t1" / "save.sav"), "s");
+    EXPECT_EQ(Slurp(temp.Path() / "t1" / "sheets" / "page.csv"), "p");
+    EXPECT_FALSE(fs::exists(temp.Path() / "t1" / "t1"));
+}
+
+}  // namespace

@@ -107,6 +107,28 @@ TEST_F(Hero, ABlockedSideForgetsItsPressSoTheHeroNeverWalksOffAlone) {
     EXPECT_EQ(hero.GetMovementDirection(), 0);
 }
 
+TEST_F(Hero, WithBothButtonsHeldABlockedSideStaysBlockedWhenTheOtherIsReleased) {
+    for (const bool blockLeft : {true, false}) {
+        SCOPED_TRACE(blockLeft ? "left blocked" : "right blocked");
+        hero.EnableMovement();
+        left->Press(0);
+        right->Press(1);
+        if (blockLeft) {
+            hero.BlockMovementToLeft();
+            right->Release(1);
+        } else {
+            hero.BlockMovementToRight();
+            left->Release(0);
+        }
+        EXPECT_EQ(hero.GetMovementDirection(), 0);
+        const float before = X();
+        village.Run(0.5f);
+        EXPECT_FLOAT_EQ(X(), before);
+        (blockLeft ? left : right)->Release(blockLeft ? 0 : 1);
+        EXPECT_EQ(hero.GetMovementDirection(), 0);
+    }
+}
+
 TEST_F(Hero, AButtonSwitchedOffWhileHeldReleasesAndForgetsItsPointer) {
     right->Press(0);
     right->GetObject().SetActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,6 +291,68 @@ TEST(SavingSystem, CreationChecksTheQueueAndRepeatedIdentifiers) {
         s.CreateObject("c").AddComponent<SaveableEntity>().uniqueIdentifier = "other";
     });
     EXPECT_EQ(log.Count("Repeated unique identifier 'same'"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A minute of play saves, through the same atomic write, only while automatic saving is allowed;
+// any save starts the minute again.
+TEST(SavingSystem, EveryMinuteOfPlayIsSaved) {
+    Testing::TempDir dir;
+    Village village(dir);
+    village.saving->RestoreStateOfGame_Binary();
+    village.saving->periodicSaveSeconds = 60.0f;
+    const auto play = [&](float seconds) {
+        for (float t = 0.0f; t < seconds - 0.001f; t += 0.5f) village.scene.Step(0.5f);
+    };
+    play(120.0f);
+    EXPECT_FALSE(village.SaveExists());  // not allowed yet: the start has not restored
+
+    village.saving->readyToSaveData = true;
+    play(59.5f);
+    EXPECT_FALSE(village.SaveExists());
+    village.gold->count = 321;
+    play(0.5f);
+    ASSERT_TRUE(village.SaveExists());
+    Village again(dir);
+    again.saving->RestoreStateOfGame_Binary();
+    EXPECT_EQ(again.gold->count, 321);
+
+    std::filesystem::remove(village.SaveFile());
+    play(30.0f);
+    village.saving->SaveGame_Binary();  // a checkpoint: the next periodic save is a minute after it
+    std::filesystem::remove(village.SaveFile());
+    play(59.5f);
+    EXPECT_FALSE(village.SaveExists());
+    village.saving->blockDueTutorial = true;
+    play(10.0f);
+    EXPECT_FALSE(village.SaveExists());
+    village.saving->blockDueTutorial = false;
+    play(0.5f);
+    EXPECT_TRUE(village.SaveExists());
+
+    std::filesystem::remove(village.SaveFile());
+    village.saving->periodicSaveSeconds = 0.0f;
+    play(180.0f);
+    EXPECT_FALSE(village.SaveExists());
+}
+
+// Writes killed midway leave hidden temporaries beside the save; the next start removes them and
+// nothing else.
+TEST(SavingSystem, StaleTemporariesOfTheSaveAreRemovedAtStart) {
+    Testing::TempDir dir;
+    const std::vector<std::string> stale = {".save.sav.tmp-a1B2c3", ".save.sav.tmp-XXXXXX"};
+    const std::vector<std::string> kept = {"save.sav", ".save.sav.tmp-short", ".other.sav.tmp-a1B2c3", "notes.txt"};
+    for (const auto& names : {stale, kept}) {
+        for (const std::string& name : names) std::ofstream(dir.Path() / name) << "x";
+    }
+    Testing::LogCapture log;
+    Village village(dir);
+    for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+    EXPECT_TRUE(log.Contains("Removed 2 temporary files"));
 }
 
 }  // namespace

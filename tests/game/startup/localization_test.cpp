@@ -129,6 +129,12 @@ TEST_F(LocalizationTest, ParsedPageBuildsTheTableAndRefreshesEveryText) {
     text->Localize("button_teach");
     EXPECT_EQ(text->key, "button_teach");
     EXPECT_EQ(target->text, "УЧИТЬ");
+
+    // No key is not a new key: the text keeps its own.
+    manager->SetLanguage(1);
+    text->Localize("");
+    EXPECT_EQ(text->key, "button_teach");
+    EXPECT_EQ(target->text, "TEACH");
 }
 
 TEST_F(LocalizationTest, ALanguageWithoutAFontKeepsTheTextElementsOwn) {

@@ -68,13 +68,87 @@ TEST(SheetSettings, MalformedFilesAndEntriesAreLoggedNotFatal) {
     EXPECT_TRUE(ParseSheetSettings("not json", "test").parsers.empty());
     EXPECT_TRUE(log.Contains("not a JSON object"));
     const SheetSettings settings = ParseSheetSettings(
-        R"({"baseAddress": "http://h/", "retries": -3, "parsers": [{"sheetId": "x"}, {"parser": "P", "pageId": 5}]})",
+        R"({"baseAddress": "http://h/", "parsers": [{"sheetId": "x"}, {"parser": "P", "sheetId": "s", "pageId": 5}]})",
         "test");
     EXPECT_EQ(settings.baseAddress, "http://h");
-    EXPECT_EQ(settings.retries, 0);
     ASSERT_EQ(settings.parsers.size(), 1u);
     EXPECT_EQ(settings.parsers[0].pageId, "5");
     EXPECT_TRUE(log.Contains("without a \"parser\" name"));
+}
+
+// Each setting that is of the wrong type or out of its range is named in the log and replaced by
+// its default; the conversion to a whole number happens only after the range check.
+TEST(SheetSettings, WrongTypesAndOutOfRangeNumbersFallBackToTheirDefaults) {
+    const SheetSettings defaults;
+    struct Case {
+        const char* json;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"("retries": 1e12)", "\"retries\""},
+        {R"("retries": -3)", "\"retries\""},
+        {R"("retries": 1.5)", "\"retries\""},
+        {R"("retries": "two")", "\"retries\""},
+        {R"("totalTimeoutSeconds": 1e30)", "\"totalTimeoutSeconds\""},
+        {R"("totalTimeoutSeconds": -5)", "\"totalTimeoutSeconds\""},
+        {R"("connectTimeoutSeconds": 0)", "\"connectTimeoutSeconds\""},
+        {R"("connectTimeoutSeconds": [3])", "\"connectTimeoutSeconds\""},
+        {R"("retryDelaySeconds": 1e308)", "\"retryDelaySeconds\""},
+        {R"("downloadDeadlineSeconds": true)", "\"downloadDeadlineSeconds\""},
+        {R"("maxPageBytes": 1e20)", "\"maxPageBytes\""},
+        {R"("maxPageBytes": 0)", "\"maxPageBytes\""},
+        {R"("baseAddress": "file:///etc")", "\"baseAddress\""},
+        {R"("baseAddress": 7)", "\"baseAddress\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Testing::LogCapture log;
+        const SheetSettings settings = ParseSheetSettings(std::string("{") + c.json + R"(, "parsers": []})", "test");
+        EXPECT_TRUE(log.Contains(c.named));
+        EXPECT_EQ(settings.baseAddress, "");
+        EXPECT_EQ(settings.retries, defaults.retries);
+        EXPECT_EQ(settings.totalTimeoutSeconds, defaults.totalTimeoutSeconds);
+        EXPECT_EQ(settings.connectTimeoutSeconds, defaults.connectTimeoutSeconds);
+        EXPECT_EQ(settings.retryDelaySeconds, defaults.retryDelaySeconds);
+        EXPECT_EQ(settings.downloadDeadlineSeconds, defaults.downloadDeadlineSeconds);
+        EXPECT_EQ(settings.maxPageBytes, defaults.maxPageBytes);
+    }
+    const SheetSettings good = ParseSheetSettings(
+        R"({"retries": 0, "totalTimeoutSeconds": 2.5, "downloadDeadlineSeconds": 4, "maxPageBytes": 65536})", "test");
+    EXPECT_EQ(good.retries, 0);
+    EXPECT_FLOAT_EQ(good.totalTimeoutSeconds, 2.5f);
+    EXPECT_FLOAT_EQ(good.downloadDeadlineSeconds, 4.0f);
+    EXPECT_EQ(good.maxPageBytes, 65536u);
+}
+
+// An entry that cannot name a page is reported with its parser's name and left out, so no parser
+// waits for a page that is never asked for; the good entries around it stay, in order.
+TEST(SheetSettings, EntriesThatCannotNameAPageAreSkippedByName) {
+    Testing::LogCapture log;
+    const SheetSettings settings = ParseSheetSettings(R"({"parsers": [
+        {"parser": "Parser_A", "sheetId": "a", "pageId": 0},
+        {"parser": "Parser_NoSheet", "pageId": "1"},
+        {"parser": "Parser_EmptySheet", "sheetId": ""},
+        {"parser": "Parser_ObjectSheet", "sheetId": {"id": 1}},
+        {"parser": "Parser_FloatPage", "sheetId": "b", "pageId": 1.5},
+        {"parser": "Parser_ListRussian", "sheetId": "b", "sheetIdRus": ["c"]},
+        {"parser": 7, "sheetId": "b"},
+        "Parser_Text",
+        {"parser": "Parser_A", "sheetId": "again"},
+        {"parser": "Parser_B", "sheetId": 12, "pageId": "3"}
+    ]})",
+                                                      "test");
+    ASSERT_EQ(settings.parsers.size(), 2u);
+    EXPECT_EQ(settings.parsers[0].parser, "Parser_A");
+    EXPECT_EQ(settings.parsers[0].sheetId, "a");
+    EXPECT_EQ(settings.parsers[0].pageId, "0");
+    EXPECT_EQ(settings.parsers[1].parser, "Parser_B");
+    EXPECT_EQ(settings.parsers[1].sheetId, "12");
+    for (const char* name : {"Parser_NoSheet", "Parser_EmptySheet", "Parser_ObjectSheet", "Parser_FloatPage",
+                             "Parser_ListRussian", "Parser_A is listed again"}) {
+        EXPECT_TRUE(log.Contains(name)) << name;
+    }
+    EXPECT_EQ(log.Count("without a \"parser\" name"), 2);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // libFuzzer target: a sheet page of any bytes is split, its every cell read as a number and a
-// duration, and the localization parser takes it as its page: values or log lines, never a crash.
+// duration, and every parser of the game takes it as its page: values or log lines, never a crash.
+// The parsers are made once, in one small scene, and only parse per input, so that the fuzzer's
+// time goes into the pages (it starts from every shipped page, see tests/fuzz.sh).
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "game/startup/balance_records_asset.h"
+#include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/localization_manager.h"
-#include "game/startup/parser_localization.h"
+#include "scene/sheet_parsers.h"
 
 namespace {
 
@@ -28,9 +33,27 @@ public:
                 CellInt(row, column);
                 CellFloat(row, column);
                 CellTime(row, column);
+                CellAmount(row, column);
             }
         }
         MarkDone();
+    }
+};
+
+struct Parsers {
+    Engine::Scene scene;
+    std::vector<GoogleSheetParserBase*> all;
+
+    Parsers() {
+        scene.Load([&](Engine::Scene& s) {
+            Engine::Object& systems = s.CreateObject("Systems");
+            systems.AddComponent<LocalizationManager>();
+            systems.AddComponent<BalanceRecordsAsset>();
+            all.push_back(&s.CreateObject("Cells").AddComponent<EveryCellParser>());
+            for (const auto& [name, factory] : AllParserFactories()) {
+                all.push_back(&factory(s.CreateObject(name), systems));
+            }
+        });
     }
 };
 
@@ -39,19 +62,9 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static SilentSink sink;
     Engine::Log::SetSink(&sink);
+    static Parsers parsers;
     const std::string page(reinterpret_cast<const char*>(data), size);
-    Engine::Scene scene;
-    EveryCellParser* cells = nullptr;
-    Parser_Localization* texts = nullptr;
-    scene.Load([&](Engine::Scene& s) {
-        Engine::Object& object = s.CreateObject("Parsers");
-        cells = &object.AddComponent<EveryCellParser>();
-        auto& localization = object.AddComponent<LocalizationManager>();
-        texts = &object.AddComponent<Parser_Localization>();
-        texts->localization = &localization;
-    });
-    for (GoogleSheetParserBase* parser : {static_cast<GoogleSheetParserBase*>(cells),
-                                          static_cast<GoogleSheetParserBase*>(texts)}) {
+    for (GoogleSheetParserBase* parser : parsers.all) {
         parser->ReceiveRawData(page);
         parser->ProcessPage();
         if (!parser->IsDone()) __builtin_trap();

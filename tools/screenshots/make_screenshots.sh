@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from scripted runs of the game:
+#   tools/screenshots/make_screenshots.sh [build folder, default build/release]
+# street.png   a new game, walking from the start to the campfire
+# village.png  the same street from a save edited so that every building stands at level 2
+# panel_ru.png that village in Russian, the castle's panel open with the hero standing there
+# gallery.png  every figure with its caption
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build="${1:-build/release}"
+game="$build/app/vastholm"
+save_tool="$build/tools/vastholm-save"
+out=docs/screenshots
+scripts=tools/screenshots
+mkdir -p "$out"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+shoot() { "$game" --data data --seed 7 "$@" >/dev/null 2>&1; }
+
+shoot --data-dir "$scratch/new" --screenshot "$out/street.png" --frames 600 --input "$scripts/street_walk.txt"
+
+# A village further on: every building finished at level 2, some wealth in the wallet.
+shoot --data-dir "$scratch/built" --headless --frames 120
+"$save_tool" dump "$scratch/built/save.sav" > "$scratch/save.json"
+python3 - "$scratch/save.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+save = json.load(open(path))
+def visit(node):
+    if isinstance(node, dict):
+        if node.get("$class") == "BuildingSave":
+            node["_state"] = "Finished"
+            node["level"] = 2
+        if node.get("$class") == "WalletSave":
+            node.update(gold=1200, wood=340, rocks=180, gems=25)
+        for value in node.values():
+            visit(value)
+    elif isinstance(node, list):
+        for value in node:
+            visit(value)
+visit(save)
+json.dump(save, open(path, "w"), indent=1)
+PY
+"$save_tool" write "$scratch/save.json" "$scratch/built/save.sav"
+shoot --data-dir "$scratch/built" --screenshot "$out/village.png" --frames 600 --input "$scripts/village_walk.txt"
+
+cp -r "$scratch/built" "$scratch/ru"
+shoot --data-dir "$scratch/ru" --language ru --screenshot "$out/panel_ru.png" --frames 400 --input "$scripts/castle_walk.txt"
+shoot --gallery --screenshot "$out/gallery.png" --frames 150
+echo "screenshots written to $out"
