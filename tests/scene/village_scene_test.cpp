@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -224,6 +225,29 @@ TEST_F(Village, TheInterfaceGroupsArePartOfTheSaveAndThePopulationIsShown) {
         ASSERT_TRUE(presentor->fillImage) << counter;
         EXPECT_EQ(presentor->fillImage->fillMethod, Engine::FillMethod::Horizontal);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every unit made gets a drawing order of its own, so two units on the same row never flicker
+// over each other; the saved order is not kept, the spawner hands out the next one.
+TEST_F(Village, EveryUnitMadeDrawsInItsOwnOrder) {
+    UnitSpawner* spawner = scene.FindObjectOfType<UnitSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    std::vector<Unit*> units = scene.FindObjectsOfType<Unit>();
+    ASSERT_EQ(units.size(), 1u);
+    UnitSave record = units[0]->GetDataForSave(spawner->converter);
+    record.indexInLayer = 0;
+    for (int i = 0; i < 3; ++i) ASSERT_NE(spawner->RestoreUnit(record), nullptr);
+    std::vector<int> orders;
+    for (const Unit* unit : scene.FindObjectsOfType<Unit>()) {
+        orders.push_back(unit->GetDataForSave(spawner->converter).indexInLayer);
+    }
+    std::sort(orders.begin(), orders.end());
+    ASSERT_EQ(orders.size(), 4u);
+    EXPECT_EQ(std::adjacent_find(orders.begin(), orders.end()), orders.end()) << "two units share a drawing order";
 }
 
 }  // namespace
