@@ -7,6 +7,7 @@
 
 #include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
+#include "game/battle/battle_controller.h"
 #include "game/buildings/building.h"
 #include "game/hero/camera_controller.h"
 #include "game/hero/movement_button.h"
@@ -69,7 +70,7 @@ TEST_F(Village, TheSaveQueueRestoresWhatOthersReadFirst) {
                                                "wood_cutters_school", "rock_crashers_school", "miners_school",
                                                "knights_school", "archers_school", "wizards_school", "second_house",
                                                "hospital", "hero", "warriors_skin_names", "unit_spawner", "all_units",
-                                               "serial_numbers", "interface_controller"}));
+                                               "serial_numbers", "interface_controller", "battle_controller"}));
 }
 
 // Every building of the street stands in its place with all its parts; a new game shows only the
@@ -165,6 +166,11 @@ TEST_F(Village, TheHeroAndTheCameraStopAtTheStreetsEnds) {
     const Engine::Camera* camera = village.camera->_camera.Get();
     ASSERT_NE(camera, nullptr);
     const float halfView = camera->OrthographicSize() * camera->Aspect();
+    // The battle places stand before the ends and stop the hero with a round: taken away, the ends
+    // alone hold it.
+    Engine::Object* places = village.battle->GetObject().FindChild("Battle places");
+    ASSERT_NE(places, nullptr);
+    places->SetActive(false);
     for (const End& end : ends) {
         ASSERT_NE(end.button, nullptr);
         end.button->Press(0);
