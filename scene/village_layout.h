@@ -23,7 +23,8 @@ inline constexpr const char* uiLayer = "UI";
 inline constexpr float uiReferenceHeight = 720.0f;
 
 // --- The street and its three rows (nearest first) ---
-inline constexpr float streetLength = 160.0f;
+// Long enough for a battle place past each end of the village.
+inline constexpr float streetLength = 216.0f;
 // The street's ends: the ground's edges. The hero stops half its width inside them; the camera
 // shows nothing past them.
 inline constexpr float streetLeftEnd = -streetLength / 2.0f;

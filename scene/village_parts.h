@@ -14,6 +14,10 @@ class Scene;
 }  // namespace Engine
 
 class AllUnitsSaveHolder;
+class BattlePresentor;
+namespace Vastholm::Battle {
+class BattleController;
+}
 struct BalanceRecords;
 class Building;
 class CameraController;
@@ -52,6 +56,11 @@ struct VillageHud {
     SaveableEntity* interfaceEntity = nullptr;
 };
 
+struct VillageBattle {
+    Vastholm::Battle::BattleController* controller = nullptr;
+    SaveableEntity* entity = nullptr;
+};
+
 // The world: render settings, the background layers, the ground, the building places, the hero
 // with its squad and the camera rig.
 VillageStreet BuildVillageStreet(Engine::Scene& scene, Engine::FigureLibrary& figures);
@@ -75,6 +84,15 @@ VillageUnits BuildVillageUnits(Engine::Scene& scene, const VillageStreet& street
 // interface controller's six groups and cinematic frame.
 VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street, Wallet& wallet,
                            UnitsQuantity& quantity);
+
+// The battle screen: title, health bars, fight, speed and surrender buttons, the no-army alert and
+// the result panels, its buttons bound to the battle controller.
+BattlePresentor& BuildBattleScreen(Engine::Scene& scene, Engine::Object& canvas);
+// The battle controller with its places beyond both ends of the street, the enemy pool, the
+// formation and the squad check; `otherCanvases` hide while a round runs.
+VillageBattle BuildVillageBattle(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records,
+                                 Engine::FigureLibrary& figures, BattlePresentor& presentor,
+                                 std::vector<Engine::Object*> otherCanvases);
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/audio/music_player.h"
+#include "game/battle/battle_presentor.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/ogg_clip_loader.h"
 #include "game/buildings/storage.h"
@@ -196,6 +197,9 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         Wallet& wallet = walletObject.AddComponent<Wallet>();
         const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
         units.quantity->limitations = &village.balance->Records().limits;
+        BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
+        const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
+                                                        {s.FindObject("Look around button"), s.FindObject("Return button")});
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
@@ -204,6 +208,8 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.saving->entitiesQueue.emplace_back(street.heroEntity);
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
+        village.saving->entitiesQueue.emplace_back(battle.entity);
+        village.battle = battle.controller;
         village.hero = street.hero;
         village.squad = street.squad;
         village.camera = street.camera;

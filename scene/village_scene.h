@@ -13,6 +13,9 @@ class Scene;
 class BalanceParser;
 class Building;
 class VillageManager;
+namespace Vastholm::Battle {
+class BattleController;
+}
 class CameraController;
 class Player;
 class SquadController;
@@ -47,6 +50,7 @@ struct VillageScene {
     // The street's buildings in their saved order, and the progression that unlocks them.
     std::vector<Building*> buildings;
     VillageManager* villageManager = nullptr;
+    Vastholm::Battle::BattleController* battle = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

@@ -21,9 +21,10 @@ inline constexpr std::array<std::string_view, 17> panels = {
     "title_selectUnit", "title_foodIsReady",
 };
 
-inline constexpr std::array<std::string_view, 9> battle = {
+inline constexpr std::array<std::string_view, 11> battle = {
     "battle_start",  "battle_round",     "battle_reward", "battle_collect", "battle_surrender",
-    "battle_win",    "battle_lose",      "battle_next",   "battle_endless",
+    "battle_win",    "battle_lose",      "battle_next",   "battle_endless", "battle_noArmy",
+    "battle_continue",
 };
 
 inline constexpr std::array<std::string_view, 11> shop = {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
+#include "game/battle/battle_controller.h"
 #include "game/buildings/building.h"
 #include "game/hero/camera_controller.h"
 #include "game/hero/movement_button.h"
@@ -68,7 +70,7 @@ TEST_F(Village, TheSaveQueueRestoresWhatOthersReadFirst) {
                                                "wood_cutters_school", "rock_crashers_school", "miners_school",
                                                "knights_school", "archers_school", "wizards_school", "second_house",
                                                "hospital", "hero", "warriors_skin_names", "unit_spawner", "all_units",
-                                               "serial_numbers", "interface_controller"}));
+                                               "serial_numbers", "interface_controller", "battle_controller"}));
 }
 
 // Every building of the street stands in its place with all its parts; a new game shows only the
@@ -164,6 +166,11 @@ TEST_F(Village, TheHeroAndTheCameraStopAtTheStreetsEnds) {
     const Engine::Camera* camera = village.camera->_camera.Get();
     ASSERT_NE(camera, nullptr);
     const float halfView = camera->OrthographicSize() * camera->Aspect();
+    // The battle places stand before the ends and stop the hero with a round: taken away, the ends
+    // alone hold it.
+    Engine::Object* places = village.battle->GetObject().FindChild("Battle places");
+    ASSERT_NE(places, nullptr);
+    places->SetActive(false);
     for (const End& end : ends) {
         ASSERT_NE(end.button, nullptr);
         end.button->Press(0);
@@ -224,6 +231,29 @@ TEST_F(Village, TheInterfaceGroupsArePartOfTheSaveAndThePopulationIsShown) {
         ASSERT_TRUE(presentor->fillImage) << counter;
         EXPECT_EQ(presentor->fillImage->fillMethod, Engine::FillMethod::Horizontal);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every unit made gets a drawing order of its own, so two units on the same row never flicker
+// over each other; the saved order is not kept, the spawner hands out the next one.
+TEST_F(Village, EveryUnitMadeDrawsInItsOwnOrder) {
+    UnitSpawner* spawner = scene.FindObjectOfType<UnitSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    std::vector<Unit*> units = scene.FindObjectsOfType<Unit>();
+    ASSERT_EQ(units.size(), 1u);
+    UnitSave record = units[0]->GetDataForSave(spawner->converter);
+    record.indexInLayer = 0;
+    for (int i = 0; i < 3; ++i) ASSERT_NE(spawner->RestoreUnit(record), nullptr);
+    std::vector<int> orders;
+    for (const Unit* unit : scene.FindObjectsOfType<Unit>()) {
+        orders.push_back(unit->GetDataForSave(spawner->converter).indexInLayer);
+    }
+    std::sort(orders.begin(), orders.end());
+    ASSERT_EQ(orders.size(), 4u);
+    EXPECT_EQ(std::adjacent_find(orders.begin(), orders.end()), orders.end()) << "two units share a drawing order";
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+#include "scene/village_layout.h"
+
+// Scene values of the battles: where the places stand, how a place is laid out around its centre,
+// and the battle's pacing. Offsets are from a place's centre, the enemy side to the right when the
+// hero comes from the left (mirrored for the other side).
+namespace BattleLayout {
+
+// Every battle's pair stands at the same two places, one past each end of the village; only the
+// current battle's pair is there.
+inline constexpr std::array leftCenters = {Engine::Vector3{-96.0f, 0.0f, 0.0f}};
+inline constexpr std::array rightCenters = {Engine::Vector3{96.0f, 0.0f, 0.0f}};
+
+inline constexpr float placeHalfWidth = 11.0f;
+inline constexpr float triggerOffset = 7.0f;
+inline constexpr Engine::Vector2 triggerSize{1.2f, 4.0f};
+inline constexpr float retreatOffset = 9.0f;
+inline constexpr float enemySpawnOffset = 10.5f;
+// Front line and back line of one half, nearest to the middle first.
+inline constexpr std::array meleeOffsets = {
+    Engine::Vector2{1.5f, 1.0f}, Engine::Vector2{1.9f, 1.5f}, Engine::Vector2{2.6f, 1.2f},
+    Engine::Vector2{2.9f, 1.8f}, Engine::Vector2{3.5f, 1.0f}, Engine::Vector2{3.8f, 1.5f},
+};
+inline constexpr std::array rangeOffsets = {
+    Engine::Vector2{4.6f, 1.2f}, Engine::Vector2{5.0f, 1.7f}, Engine::Vector2{5.5f, 1.0f},
+    Engine::Vector2{5.9f, 1.5f}, Engine::Vector2{6.3f, 1.2f}, Engine::Vector2{6.6f, 1.8f},
+};
+// The round flags on a pole in the middle of the place.
+inline constexpr float flagHeight = 3.2f;
+
+inline constexpr int enemyPoolSize = 12;
+inline constexpr float enemySpeed = 2.0f;
+inline constexpr float nextSpawnDelay = 0.6f;
+
+inline constexpr int minBattleIndexForPlayerRetreatAfterWin = 3;
+inline constexpr float minVerticalDistanceToFight = 0.3f;
+inline constexpr float showVictoryPanelDelay = 1.5f;
+
+}  // namespace BattleLayout
