@@ -126,6 +126,8 @@ inline constexpr float panelPriceHeight = 3.3f;
 inline constexpr float panelButtonsHeight = 2.4f;
 inline constexpr float panelBarHeight = 1.6f;
 inline constexpr float smokeHeight = 1.2f;
+// A school's door, as a share of its width left of its centre; the learner walks in from there.
+inline constexpr float schoolDoorFromCentre = 0.3f;
 // Saved unit records name buildings by their index here: append new places, never reorder.
 inline constexpr std::array buildingPlaces = {
     BuildingPlace{"Training ground", BuildingKind::TrainingPlace, BuildingType::TrainingPlace, -74.0f, 6.0f, 3.0f, "build_trainingPlace", "training_ground"},
