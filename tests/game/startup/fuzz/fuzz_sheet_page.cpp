@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "game/startup/balance_records_asset.h"
+#include "game/startup/economy_settings.h"
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/localization_manager.h"
 #include "scene/sheet_parsers.h"
@@ -49,6 +50,7 @@ struct Parsers {
             Engine::Object& systems = s.CreateObject("Systems");
             systems.AddComponent<LocalizationManager>();
             systems.AddComponent<BalanceRecordsAsset>();
+            systems.AddComponent<EconomySettingsAsset>();
             all.push_back(&s.CreateObject("Cells").AddComponent<EveryCellParser>());
             for (const auto& [name, factory] : AllParserFactories()) {
                 all.push_back(&factory(s.CreateObject(name), systems));
