@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/actors_allocator.h"
 #include "game/battle/battle_center.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/battle_presentor.h"
 #include "game/battle/endless_battle_center.h"
 #include "game/battle/enemy_battle_actor.h"
@@ -298,6 +299,36 @@ TEST_F(Screen, BarsFollowTheSideAndTheRewardIsCreditedOnce) {
     EXPECT_FALSE(presentor.rocks->GetObject().ActiveSelf());
     presentor.AcceptReward();
     EXPECT_EQ(presentor.CurrentReward(), ResourcesAmount{});
+}
+
+}  // namespace
+
+namespace {
+
+// With no battles in the balance data the controller builds nothing, says so, and every battle
+// call does nothing.
+TEST(BattleControllerWithoutBattles, LogsAndIgnoresEveryCall) {
+    Engine::Scene scene;
+    AllBattlesData data;
+    Engine::Object& object = scene.CreateObject("Battle");
+    auto& controller = object.AddComponent<Vastholm::Battle::BattleController>();
+    auto& place = scene.CreateObject("Place").AddComponent<Vastholm::Battle::BattleCenter>();
+    controller.data = &data;
+    Testing::LogCapture log;
+    controller.Initialize();
+    EXPECT_TRUE(log.Contains("No battles configured"));
+    EXPECT_TRUE(controller.Pairs().empty());
+    controller.ComeToBattleFromLeft(place, 0, 0);
+    controller.ComeToBattleFromRight(place, 0, 0);
+    EXPECT_FALSE(controller.HasCurrentCenter());
+    controller.StartFight();
+    controller.PlayerSurrender();
+    controller.HandlePlayerAcceptWin();
+    controller.HandlePlayerAcceptDefeat();
+    controller.CancelBattle();
+    EXPECT_EQ(controller.GetCurrentReward(), ResourcesAmount{});
+    scene.Step(0.02f);
+    EXPECT_EQ(std::get<BattlesSave>(controller.CaptureState()), (BattlesSave{0, 0}));
 }
 
 }  // namespace
