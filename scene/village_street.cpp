@@ -112,7 +112,7 @@ void BuildHero(Scene& scene, VillageStreet& street, FigureLibrary& figures) {
     panel.unitActionDescription = Handle<Text>(descriptionText);
     Object& food = scene.CreateObject("Food icon", &label);
     food.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 50.0f}, {40.0f, 40.0f});
-    food.AddComponent<Image>("crate", Color::Hex(0xFFB060));
+    food.AddComponent<Image>("ui/icon_soup", Color::Hex(0xFFFFFF));
     panel.foodIcon = Handle<Object>(food);
 
     Object& squadObject = scene.CreateObject("Squad", &heroObject);
