@@ -33,12 +33,15 @@
 #include "game/ui/building_cost_presentor.h"
 #include "game/ui/building_presentor.h"
 #include "game/ui/campfire_presentor.h"
+#include "game/ui/college_presentor.h"
 #include "game/ui/mine_presentor.h"
 #include "game/ui/toilet_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/resource_presentor.h"
 #include "game/ui/width_aligner.h"
+#include "game/units/serial_numbers_holder.h"
 #include "game/units/unit.h"
+#include "game/units/units_quantity.h"
 #include "scene/building_pictures.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
@@ -251,6 +254,71 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     panel.timerText = Handle<Text>(AddText(scene, timer, "Timer text", "", 24.0f));
 }
 
+// The school's own controls over the building's panel: the teach button where the build button
+// stands (the two never show together), the skip buttons of a running teaching, and the learners'
+// path of five points: the door, inside, the learning point, inside again, the street.
+void BuildSchoolPanel(Scene& scene, Object& object, College& school, CollegePresentor& panel,
+                      const Layout::BuildingPlace& place) {
+    Object& buttons = *object.FindChild("Buttons");
+    const Handle<College> target(school);
+    Text* teachCaption = nullptr;
+    Button& teach = PanelButton(scene, buttons, "Teach button", {0.0f, 0.0f}, 0x5A9BD5, &teachCaption);
+    teach.onClick.AddSceneListener([target] {
+        if (College* c = target.Get()) c->TryTeach();
+    });
+    auto& caption = teachCaption->GetObject().AddComponent<LocalizedText>();
+    caption.key = CollegePresentor::keyTeach;
+    panel.teachButton = Handle<Object>(teach.GetObject());
+    panel.teachButtonTitle = Handle<LocalizedText>(caption);
+
+    Object& skips = PanelPart(scene, buttons, "Learning skip buttons", {0.0f, 0.0f}, {440.0f, 70.0f});
+    Text* gemsCaption = nullptr;
+    Button& gems = PanelButton(scene, skips, "Skip learning for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
+    gems.onClick.AddSceneListener([target] {
+        if (College* c = target.Get()) c->SkipLearningForGems();
+    });
+    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
+    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
+    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
+    panel.skipLearningPriceNumber = Handle<Text>(gemsCaption);
+    Text* videoCaption = nullptr;
+    Button& video = PanelButton(scene, skips, "Skip learning for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
+    videoCaption->fontSize = 20.0f;
+    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
+    video.onClick.AddSceneListener([target] {
+        if (College* c = target.Get()) c->SkipLearningForAds();
+    });
+    panel.skipButtonsForLearning = Handle<Object>(skips);
+    panel.HideAll();
+
+    const float door = place.x - place.width * Layout::schoolDoorFromCentre;
+    const std::array<Vector3, 5> path = {Vector3{door, Layout::farRow, 0.0f},
+                                         Vector3{door + 0.8f, Layout::insideBuildingRow, 0.0f},
+                                         Vector3{place.x, Layout::insideBuildingRow, 0.0f},
+                                         Vector3{door + 0.8f, Layout::insideBuildingRow, 0.0f},
+                                         Vector3{door, Layout::farRow, 0.0f}};
+    Object& points = scene.CreateObject("Learners' path", &object);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        Object& point = scene.CreateObject("Point " + std::to_string(i), &points);
+        point.GetTransform().SetPosition(path[i]);
+        school.pointsSequence.emplace_back(point);
+    }
+}
+
+// The balance record of the trade a school teaches.
+const char* TradeProgressionId(UnitRole role) {
+    switch (role) {
+        case UnitRole::Builder: return "char_builder";
+        case UnitRole::Miner: return "char_miner";
+        case UnitRole::RockCrasher: return "char_stonemason";
+        case UnitRole::WoodCutter: return "char_logger";
+        case UnitRole::Knight: return "char_knight";
+        case UnitRole::Archer: return "char_archer";
+        case UnitRole::Wizard: return "char_wizard";
+        default: return "";
+    }
+}
+
 void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, SpriteRenderer& sprite,
                         const Layout::BuildingPlace& place) {
     auto& panel = object.AddComponent<CampfirePresentor>();
@@ -266,8 +334,8 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
     campfire.campfirePresentor = Handle<CampfirePresentor>(panel);
 }
 
-// The mine's panel knows its harvest button, the toilet's its suspend button; every other
-// building has the plain panel.
+// The mine's panel knows its harvest button, the toilet's its suspend button, a school's its teach
+// controls; every other building has the plain panel.
 BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* mine = dynamic_cast<Mine*>(&building)) {
         auto& panel = object.AddComponent<MinePresentor>();
@@ -277,6 +345,11 @@ BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* toilet = dynamic_cast<Toilet*>(&building)) {
         auto& panel = object.AddComponent<ToiletPresentor>();
         toilet->toiletPresentor = Handle<ToiletPresentor>(panel);
+        return panel;
+    }
+    if (auto* school = dynamic_cast<College*>(&building)) {
+        auto& panel = object.AddComponent<CollegePresentor>();
+        school->collegePresentor = Handle<CollegePresentor>(panel);
         return panel;
     }
     return object.AddComponent<BuildingPresentor>();
@@ -345,6 +418,9 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
         building.presentor = Handle<BuildingPresentor>(panel);
         if (auto* mine = dynamic_cast<Mine*>(&building)) AddMineHarvestButton(scene, object, *mine);
         if (auto* toilet = dynamic_cast<Toilet*>(&building)) AddToiletSuspendButton(scene, object, *toilet);
+        if (auto* school = dynamic_cast<College*>(&building)) {
+            BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
+        }
 
         Object& smokeObject = scene.CreateObject("Smoke", &object);
         smokeObject.GetTransform().SetLocalPosition({0.0f, Layout::smokeHeight, 0.0f});
@@ -389,6 +465,11 @@ VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, Balance
             progression->sprites.push_back(BuildingPictures::Picture(place.pictureKind, level));
         }
         if (auto* campfire = dynamic_cast<Campfire*>(&building)) campfire->player = Handle<Player>(street.hero);
+        if (auto* school = dynamic_cast<College*>(&building)) {
+            school->roleProgression = records.FindUnit(TradeProgressionId(school->givenRole));
+            school->quantity = Handle<UnitsQuantity>(scene.FindObjectOfType<UnitsQuantity>(true));
+            school->serialNumbersHolder = Handle<SerialNumbersHolder>(scene.FindObjectOfType<SerialNumbersHolder>(true));
+        }
     }
 
     auto& manager = scene.CreateObject("Village manager").AddComponent<VillageManager>();

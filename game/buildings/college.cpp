@@ -1,5 +1,237 @@
 #include "game/buildings/college.h"
 
+#include "engine/core/object.h"
+#include "engine/log/log.h"
+#include "game/economy/wallet.h"
+#include "game/hero/squad_controller.h"
+#include "game/shop/ads.h"
+#include "game/startup/unit_progression.h"
+#include "game/ui/caution_panel.h"
+#include "game/ui/college_presentor.h"
+#include "game/units/serial_numbers_holder.h"
+#include "game/units/unit.h"
+#include "game/units/units_quantity.h"
+
+namespace {
+
+bool IsWarrior(UnitRole role) { return role == UnitRole::Knight || role == UnitRole::Archer || role == UnitRole::Wizard; }
+
+}  // namespace
+
+// --- The learner's side ---
+
+std::vector<Engine::Vector3> College::GetTargetPointsSequence() const {
+    std::vector<Engine::Vector3> points;
+    points.reserve(pointsSequence.size());
+    for (const auto& point : pointsSequence) {
+        if (const Engine::Object* object = point.Get()) points.push_back(object->GetTransform().Position());
+    }
+    return points;
+}
+
+float College::GetTransitionProgress() const {
+    return teachingDuration > 0.0f ? teachingTimer / teachingDuration : 1.0f;
+}
+
+void College::PerformTeaching() {
+    teachingTimer += Time().deltaTime;
+    if (CollegePresentor* panel = collegePresentor.Get()) {
+        panel->UpdateProgressBar(teachingDuration, teachingTimer);
+        panel->ShowProgressBar();
+        if (CanSkipTeaching) {
+            panel->ShowSkipButtonsForLearning();
+        } else {
+            panel->HideSkipButtonsForLearning();
+        }
+    }
+    if (teachingTimer >= teachingDuration) FinishLearning();
+}
+
+void College::FinishLearning() {
+    isTeaching = false;
+    if (CollegePresentor* panel = collegePresentor.Get()) {
+        panel->HideProgressBar();
+        panel->HideSkipButtonsForLearning();
+    }
+    finishTeaching.Invoke();
+}
+
+// --- Prices and rules ---
+
+ResourcesAmount College::GetTeachCostForUnemployed() const {
+    if (!roleProgression) return {};
+    const SerialNumbersHolder* numbers = serialNumbersHolder.Get();
+    return roleProgression->GetCostsForNextLevel(0, numbers ? numbers->GetNextSerialNumberFor(givenRole) : 1);
+}
+
+ResourcesAmount College::GetTeachCostForSameRole() const {
+    const Unit* unit = cachedSelectedUnit.Get();
+    if (!roleProgression || !unit) return {};
+    return roleProgression->GetCostsForNextLevel(unit->GetCurrentLevel(), unit->GetSerialNumber());
+}
+
+ResourcesAmount College::GetTeachCost() const {
+    if (givenRole == UnitRole::RockCrasher || givenRole == UnitRole::WoodCutter) {
+        const UnitsQuantity* counter = quantity.Get();
+        if (!counter || counter->GetCountForRole(givenRole) == 0) {
+            ResourcesAmount gold;
+            gold.gold = firstHarvesterGold;
+            return gold;
+        }
+    }
+    const Unit* unit = cachedSelectedUnit.Get();
+    if (unit && unit->GetCurrentRole() == UnitRole::Unemployed) return GetTeachCostForUnemployed();
+    return GetTeachCostForSameRole();
+}
+
+float College::GetTeachDuration() const {
+    const Unit* unit = cachedSelectedUnit.Get();
+    if (!roleProgression || !unit) return 0.0f;
+    if (unit->GetCurrentRole() == UnitRole::Unemployed) {
+        const SerialNumbersHolder* numbers = serialNumbersHolder.Get();
+        return roleProgression->GetDurationForNextLevel(0, numbers ? numbers->GetNextSerialNumberFor(givenRole) : 1);
+    }
+    return roleProgression->GetDurationForNextLevel(unit->GetCurrentLevel(), unit->GetSerialNumber());
+}
+
+bool College::CanSelectedUnitBeTeached() const {
+    const Unit* unit = cachedSelectedUnit.Get();
+    if (!unit) return false;
+    if (unit->GetCurrentRole() == UnitRole::Unemployed) {
+        const UnitsQuantity* counter = quantity.Get();
+        if (counter && counter->HaveMaxSettlersForRole(givenRole)) return false;
+    }
+    return currentLevel >= unit->GetCurrentLevel();
+}
+
+bool College::IsLearner(const Unit& unit) const {
+    const UnitRole role = unit.GetCurrentRole();
+    if (role == UnitRole::Unemployed) return true;
+    if (IsWarrior(givenRole) || role != givenRole) return false;
+    // A builder above the builders' school's level is there to upgrade it, not to learn.
+    return role != UnitRole::Builder || currentLevel >= unit.GetCurrentLevel();
+}
+
+// --- The panel, each frame ---
+
+void College::ShowNobody() {
+    canInteract = false;
+    if (buildingState != BuildState::MaxLevel) SetCostsOnPresentor();
+    if (CollegePresentor* panel = collegePresentor.Get()) panel->ShowInfoWhileNobodySelected(buildingState);
+}
+
+void College::ShowLearnerPanel(const Unit& unit, ResourcesAmount costs) {
+    canInteract = true;
+    cachedSkipPriceForTeaching = roleProgression ? roleProgression->GetSkipPriceForNextLevel(unit.GetCurrentLevel()) : 0;
+    if (CollegePresentor* panel = collegePresentor.Get()) {
+        // A level raise reads "button_teach" as well.
+        panel->SetInfoAboutLearner(true, costs, cachedSkipPriceForTeaching);
+        panel->ShowInfoWhileLearnerSelected(CanSelectedUnitBeTeached());
+    }
+}
+
+void College::Update() {
+    if (!playerIsClose || buildingState == BuildState::NotAvailable) return;
+    // A site and a build under way look as at any other building.
+    if (!IsBuilt()) {
+        Building::Update();
+        return;
+    }
+    CollegePresentor* panel = collegePresentor.Get();
+    if (isTeaching) {
+        canInteract = false;
+        if (panel) panel->ShowInfoWhileLearning();
+        return;
+    }
+    const SquadController* party = squad.Get();
+    cachedSelectedUnit = Engine::Handle<Unit>(party ? party->GetSelectedUnit() : nullptr);
+    const Unit* unit = cachedSelectedUnit.Get();
+    if (!unit) {
+        ShowNobody();
+        return;
+    }
+    const UnitRole role = unit->GetCurrentRole();
+    if (role == UnitRole::Unemployed) {
+        ShowLearnerPanel(*unit, GetTeachCost());
+        return;
+    }
+    if (role == UnitRole::Builder && !IsLearner(*unit)) {
+        // A builder of a higher level than the school may upgrade it.
+        Building::Update();
+        return;
+    }
+    if (role == UnitRole::Builder && givenRole != UnitRole::Builder) {
+        canInteract = false;
+        if (panel) panel->ShowInfoWhileNobodySelected(buildingState);
+        return;
+    }
+    if (!IsLearner(*unit)) {
+        ShowNobody();
+        return;
+    }
+    ShowLearnerPanel(*unit, GetTeachCostForSameRole());
+}
+
+// --- Buttons ---
+
+void College::TryTeach() {
+    if (isTeaching) {
+        if (CautionPanel::instance) CautionPanel::instance->ShowCautionMessage(CautionCase::SchoolIsBusy);
+        return;
+    }
+    // The unit the panel was drawn for must still be selected and still be a learner here, or a
+    // stale tap would pay for a unit that can no longer be taught.
+    Unit* unit = cachedSelectedUnit.Get();
+    const SquadController* party = squad.Get();
+    if (!playerIsClose || !IsBuilt() || !unit || !party || party->GetSelectedUnit() != unit) return;
+    if (!IsLearner(*unit) || !CanSelectedUnitBeTeached()) return;
+    if (!Wallet::instance) {
+        Engine::Log::Error("No wallet to pay the teaching at " + GetObject().Name(), &GetObject());
+        return;
+    }
+    if (!Wallet::instance->TrySpendResources(GetTeachCost())) return;
+    // Read before the unit walks in: the duration follows the role it has now.
+    const float duration = GetTeachDuration();
+    unit->StartTransition(this);
+    teachingDuration = duration;
+    StartTeaching();
+}
+
+void College::StartTeaching() {
+    isTeaching = true;
+    teachingTimer = 0.0f;
+    ++teachCounter;
+    if (CollegePresentor* panel = collegePresentor.Get()) panel->SetSkipCostForLearning(cachedSkipPriceForTeaching);
+    OnStartLearning.Invoke();
+}
+
+bool College::CanSkipRunningTeaching() const {
+    return CanSkipTeaching && isTeaching && teachingTimer < teachingDuration;
+}
+
+void College::SkipLearningForGems() {
+    if (!CanSkipRunningTeaching() || !Wallet::instance) return;
+    if (Wallet::instance->TrySpendDiamonds(cachedSkipPriceForTeaching)) teachingTimer = teachingDuration;
+}
+
+void College::SkipLearningForAds() {
+    if (!CanSkipRunningTeaching()) return;
+    // The reward may come frames later: it names the teaching it was asked for.
+    const Engine::Handle<College> self(this);
+    const int forTeaching = teachCounter;
+    Ads::RequestReward(GetScene(), [self, forTeaching] {
+        if (College* school = self.Get()) school->ConfirmTeachingSkip(forTeaching);
+    });
+}
+
+void College::ConfirmTeachingSkip(int forTeaching) {
+    // An old confirmation never finishes a later teaching for free.
+    if (forTeaching != teachCounter || !isTeaching) return;
+    teachingTimer = teachingDuration;
+}
+
+// --- Records ---
+
 Engine::Vector3 College::GetStandingPointForBuilder() const {
     Engine::Vector3 point = GetEntrancePoint();
     point.x += builderOffset;
@@ -8,10 +240,16 @@ Engine::Vector3 College::GetStandingPointForBuilder() const {
 
 void College::Setup(const SchoolSave& data) {
     Building::Setup(data.building);
+    CanSkipTeaching = true;
     isTeaching = data.teaching.isPerforming;
     teachingDuration = data.teaching.durationValue;
     teachingTimer = data.teaching.timerValue;
+    // A restored teaching may still be skipped at the price shown when it was started.
     cachedSkipPriceForTeaching = data.skipPrice;
+    if (isTeaching) {
+        ++teachCounter;
+        if (CollegePresentor* panel = collegePresentor.Get()) panel->SetSkipCostForLearning(data.skipPrice);
+    }
 }
 
 SaveState College::CaptureState() {

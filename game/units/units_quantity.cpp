@@ -65,6 +65,25 @@ int UnitsQuantity::GetWarriorsCount() const {
     return GetCountForRole(UnitRole::Knight) + GetCountForRole(UnitRole::Archer) + GetCountForRole(UnitRole::Wizard);
 }
 
+int UnitsQuantity::RoleCap(UnitRole role) {
+    switch (role) {
+        case UnitRole::Builder:
+        case UnitRole::Miner:
+        case UnitRole::RockCrasher:
+        case UnitRole::WoodCutter:
+        case UnitRole::Knight:
+        case UnitRole::Archer:
+        case UnitRole::Wizard: return maxPerTrade;
+        default: return noRoleCap;
+    }
+}
+
+bool UnitsQuantity::HaveMaxSettlersForRole(UnitRole role) const {
+    const int cap = RoleCap(role);
+    // At or beyond: a save edited to hold more than the cap does not reopen the trade.
+    return cap != noRoleCap && GetCountForRole(role) >= cap;
+}
+
 int UnitsQuantity::SumOfLevels(int buildingType) const {
     int levels = 0;
     for (const Building* building : GetScene().FindObjectsOfType<Building>()) {

@@ -53,6 +53,12 @@ public:
     void UpdateSettlersPresentor();
     void UpdateWarriorsPresentor();
 
+    // The most units a role may have, or noRoleCap: three of each trade and warrior kind.
+    static constexpr int noRoleCap = -1;
+    static int RoleCap(UnitRole role);
+    // The role is full: its count has reached its cap. Never for settlers and cooks.
+    bool HaveMaxSettlersForRole(UnitRole role) const;
+
 private:
     void UpdateGroupPresentors();
     int SumOfLevels(int buildingType) const;

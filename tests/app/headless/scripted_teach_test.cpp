@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "game/persistence/save_graph.h"
+#include "game/persistence/save_json.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The game run headless on one persistent data folder, from a save that the test writes.
+struct ScriptedTeach : ::testing::Test {
+    Testing::TempDir folder;
+    std::filesystem::path data = folder.Path() / "data";
+
+    Json builderTrade;
+
+    Json Play(const std::string& script, const std::string& name, int expectedStatus = 0,
+              const std::string& extra = "") {
+        const std::filesystem::path scriptPath = folder.Path() / (name + ".script");
+        std::ofstream(scriptPath) << script;
+        const std::filesystem::path dump = folder.Path() / (name + ".json");
+        const std::filesystem::path log = folder.Path() / (name + ".log");
+        const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --data-dir '" +
+                                    data.string() + "' --input '" + scriptPath.string() + "' --dump-state '" +
+                                    dump.string() + "' " + extra + " >'" + log.string() + "' 2>&1";
+        const int raw = std::system(command.c_str());
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, expectedStatus) << text.str();
+        std::ifstream in(dump);
+        EXPECT_TRUE(in) << "no state dump\n" << text.str();
+        return in ? Json::parse(in) : Json::object();
+    }
+
+    static void SetBuilt(Json& state, const std::string& entity, const std::string& kind, const std::string& buildState) {
+        Json& record = state.at(entity).at(kind);
+        Json& building = record.contains("building") ? record.at("building") : record;
+        building.at("_state") = buildState;
+        building.at("level") = buildState == "NotBuilt" ? 0 : 1;
+    }
+
+    // A village with a built castle and a built builders' school, a settler outside the squad
+    // near the hero, a house site, and a wallet that holds enough for a teaching and a house.
+    void WriteSettlerSave() {
+        const std::filesystem::path balancePath = folder.Path() / "balance.json";
+        Json state = Play("at 0.1 quit\n", "new", 0, "--dump-balance '" + balancePath.string() + "'");
+        std::ifstream balanceIn(balancePath);
+        ASSERT_TRUE(balanceIn);
+        builderTrade = Json::parse(balanceIn).at("records").at("UnitProgression").at("char_builder");
+        SetBuilt(state, "castle", "Castle", "Finished");
+        SetBuilt(state, "builders_school", "College", "Finished");
+        SetBuilt(state, "house", "Apartment", "NotBuilt");
+        Json& units = state.at("all_units").at("AllUnitsSaveHolder").at("units");
+        Json settler = units.at(0);
+        settler.at("currentRole") = "Unemployed";
+        settler.at("level") = 0;
+        settler.at("serialNumber") = 0;
+        settler.at("unitPosition").at("x") = 9.0;
+        units = Json::array({settler});
+        state.at("hero").at("Player").at("position").at("x") = 6.0;
+        state.at("wallet").at("Wallet") = Json{{"$class", "WalletSave"}, {"gold", 900}, {"wood", 600}, {"rocks", 400},
+                                               {"gems", 5}};
+        const auto graph = SaveJson::ToGraph(state);
+        ASSERT_TRUE(graph) << graph.GetError().Describe();
+        const auto bytes = WriteSaveGraph(*graph);
+        ASSERT_TRUE(bytes) << bytes.GetError().Describe();
+        std::ofstream(data / "save.sav", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    }
+};
+
+// The hero recruits the settler, walks to the builders' school, selects it and presses teach: the
+// settler walks in, learns for the first builder's time and comes out a level-1 builder with
+// serial number 1; the school is idle again and the wallet paid exactly the first builder's price.
+TEST_F(ScriptedTeach, TheHeroSendsASettlerToTheBuildersSchoolAndABuilderComesOut) {
+    WriteSettlerSave();
+    const Json& price = builderTrade.at("costsFor1Unit").at(1);
+    const double duration = builderTrade.at("upgradeDurationsFor1Unit").at(1).get<double>();
+    const Json taught = Play("at 0.5 walk-to Unit 1\n"
+                             "at 3 tap-object Unit 1\n"
+                             "at 4 walk-to Builders' school\n"
+                             "at 8 tap-object Unit 1\n"
+                             "at 9 press Builders' school/Buttons/Teach button\n"
+                             "at " + std::to_string(20.0 + duration) + " quit\n",
+                             "teach");
+    const Json& builder = taught.at("all_units").at("AllUnitsSaveHolder").at("units").at(0);
+    EXPECT_EQ(builder.at("currentRole"), "Builder");
+    EXPECT_EQ(builder.at("level"), 1);
+    EXPECT_EQ(builder.at("serialNumber"), 1);
+    EXPECT_EQ(builder.at("currentActivity"), "Job");
+    const Json& school = taught.at("builders_school").at("College");
+    EXPECT_EQ(school.at("teaching").at("isPerforming"), false);
+    EXPECT_EQ(school.at("teaching").at("durationValue").get<double>(), duration);
+    const Json& wallet = taught.at("wallet").at("Wallet");
+    EXPECT_EQ(wallet.at("gold"), 900 - price.at("gold").get<int>());
+    EXPECT_EQ(wallet.at("wood"), 600 - price.at("wood").get<int>());
+    EXPECT_EQ(wallet.at("rocks"), 400 - price.at("rocks").get<int>());
+    EXPECT_EQ(wallet.at("gems"), 5);
+    EXPECT_EQ(taught.at("serial_numbers").at("SerialNumbersHolder").at("builderNumber"), 2);
+}
+
+}  // namespace
