@@ -52,6 +52,9 @@ inline constexpr Engine::Vector2 unitTapSize{0.9f, 1.7f};
 inline constexpr Engine::Vector2 unitDetectorSize{2.6f, 3.0f};
 // Wide enough that the new game's knight, 2 beside the campfire, already stands by it.
 inline constexpr float unitPatrolRadius = 2.5f;
+// A waiting worker pauses this long at each point it wanders to.
+inline constexpr float unitWaitingTimeMin = 1.5f;
+inline constexpr float unitWaitingTimeMax = 4.0f;
 inline constexpr int unitsPlacedInPool = 4;
 // The work bar and the load over a unit, in world units above its feet, and their sizes.
 inline constexpr float unitBarHeight = 2.85f;
@@ -167,11 +170,11 @@ struct HarvestPlace {
     HarvestSource source = HarvestSource::None;
 };
 inline constexpr std::array harvestPlaces = {
-    HarvestPlace{"Tree", -79.0f, "props/tree", {2.4f, 3.6f}},
+    HarvestPlace{"Old tree", -79.0f, "props/tree", {2.4f, 3.6f}},
     HarvestPlace{"Tree", 71.0f, "props/tree", {2.4f, 3.6f}, HarvestSource::Tree},
-    HarvestPlace{"Tree", 75.0f, "props/tree", {2.6f, 3.9f}},
+    HarvestPlace{"Tall tree", 75.0f, "props/tree", {2.6f, 3.9f}},
     HarvestPlace{"Rock", 68.0f, "props/rock", {2.2f, 1.4f}, HarvestSource::Rock},
-    HarvestPlace{"Rock", 78.5f, "props/rock", {2.0f, 1.3f}},
+    HarvestPlace{"Boulder", 78.5f, "props/rock", {2.0f, 1.3f}},
 };
 // The harvest button stands over a source, in world units above the ground line.
 inline constexpr float harvestButtonHeight = 2.4f;

@@ -75,8 +75,9 @@ void BuildDeliveryNotifications(Engine::Scene& scene, Storage& storage);
 // campfire its hero; makes the village progression of won battles.
 VillageManager& WireBuildings(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records);
 // The population: the unit template, the pool, the spawner and the savers of units and numbers.
+// The harvesters' jobs read their trades' records from `records`, which outlive the scene's units.
 VillageUnits BuildVillageUnits(Engine::Scene& scene, const VillageStreet& street,
-                               std::shared_ptr<Engine::FigureLibrary> figures);
+                               std::shared_ptr<Engine::FigureLibrary> figures, const BalanceRecords& records);
 // The screen: wallet counters, the movement and camera buttons, the fade, the caution, the
 // interface controller and the world tap reader. Wires the buttons to the hero and the camera.
 // Also the population panel and the settler and warrior limit counters of `quantity`, and the

@@ -170,13 +170,14 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
     auto figures = std::make_shared<FigureLibrary>(options.dataFolder + "/figures");
     scene.Load([&](Scene& s) {
         const VillageStreet street = BuildVillageStreet(s, *figures);
-        const VillageUnits units = BuildVillageUnits(s, street, figures);
-
+        // The units' trades read their balance records, so the records come before the units.
         Object& systems = s.CreateObject("Systems");
+        village.balance = &systems.AddComponent<BalanceRecordsAsset>();
+        const VillageUnits units = BuildVillageUnits(s, street, figures, village.balance->Records());
+
         auto& localization = systems.AddComponent<LocalizationManager>();
         localization.fontForRus = localization.fontForEng = VillageLayout::textFont;
         localization.fontForRusNoOutline = localization.fontForEngNoOutline = VillageLayout::plainTextFont;
-        village.balance = &systems.AddComponent<BalanceRecordsAsset>();
         village.villageManager = &WireBuildings(s, street, village.balance->Records());
         village.buildings = street.buildings;
         village.economy = &systems.AddComponent<EconomySettingsAsset>();

@@ -10,7 +10,11 @@
 #include "game/hero/squad_controller.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/startup/localized_text.h"
+#include "game/startup/balance_records.h"
 #include "game/ui/progress_bar.h"
+#include "game/units/miner_job.h"
+#include "game/units/rock_crasher_job.h"
+#include "game/units/wood_cutter_job.h"
 #include "game/ui/unit_ui_presentor.h"
 #include "game/units/all_units_save_holder.h"
 #include "game/units/returning_from_battle_activity.h"
@@ -78,9 +82,25 @@ UnitUIPresentor& BuildPanel(Scene& scene, Object& unit) {
     return panel;
 }
 
+// The three trades: their records, and where they wander while they wait.
+void SetUpHarvesters(Object& object, const BalanceRecords& records) {
+    const std::pair<HarvesterJob*, const WorkerStats*> trades[] = {
+        {object.GetComponent<WoodCutterJob>(), &records.logger},
+        {object.GetComponent<RockCrasherJob>(), &records.mason},
+        {object.GetComponent<MinerJob>(), &records.miner},
+    };
+    for (const auto& [job, stats] : trades) {
+        if (!job) continue;
+        job->stats = stats;
+        job->patrolingRadius = Layout::unitPatrolRadius;
+        job->waitingTimeMin = Layout::unitWaitingTimeMin;
+        job->waitingTimeMax = Layout::unitWaitingTimeMax;
+    }
+}
+
 // One unit as the pool and the template make it: every activity and job on the unit's object, its
 // figures, its panel, a tap collider on the units' layer and a hero detector on its own object.
-Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
+Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const BalanceRecords& records) {
     Object& object = scene.CreateObject("Unit", parent);
     object.SetLayer(Layout::unitsLayer);
     auto& tap = object.AddComponent<BoxCollider2D>();
@@ -96,6 +116,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
     detectorArea.SetContactLayers({Layout::heroLayer});  // it listens for the hero alone
     auto& detector = detectorObject.AddComponent<PlayerDetector>();
     AddUnitBehaviours(object).patrolingRadius = Layout::unitPatrolRadius;
+    SetUpHarvesters(object, records);
     Unit& unit = object.AddComponent<Unit>();
     unit.skin = Handle<UnitSkinController>(skins);
     unit.detector = Handle<PlayerDetector>(detector);
@@ -110,7 +131,8 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures) {
 
 }  // namespace
 
-VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::shared_ptr<FigureLibrary> figures) {
+VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::shared_ptr<FigureLibrary> figures,
+                               const BalanceRecords& records) {
     VillageUnits units;
     Object& population = scene.CreateObject("Population");
     units.quantity = &population.AddComponent<UnitsQuantity>();
@@ -119,10 +141,10 @@ VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::s
     skinNames.AddComponent<WarriorsSkinNameHolder>();
 
     Object& poolObject = scene.CreateObject("Units pool", &population);
-    for (int i = 0; i < Layout::unitsPlacedInPool; ++i) BuildUnit(scene, &poolObject, *figures).SetActive(false);
+    for (int i = 0; i < Layout::unitsPlacedInPool; ++i) BuildUnit(scene, &poolObject, *figures, records).SetActive(false);
     auto& pool = poolObject.AddComponent<UnitsPool>();
-    pool.unitPrefab = Template{"Unit", [figures](Scene& s, Object* parent) -> Object& {
-                                   return BuildUnit(s, parent, *figures);
+    pool.unitPrefab = Template{"Unit", [figures, &records](Scene& s, Object* parent) -> Object& {
+                                   return BuildUnit(s, parent, *figures, records);
                                }};
 
     Object& spawnerObject = scene.CreateObject("Unit spawner", &population);
