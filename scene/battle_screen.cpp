@@ -40,7 +40,7 @@ Text& Label(Scene& scene, Object& parent, const std::string& name, const std::st
 Button& TextButton(Scene& scene, Object& parent, const std::string& name, const std::string& key, Vector2 anchor,
                    Vector2 position, Vector2 size) {
     Object& object = Placed(scene, parent, name, anchor, position, size);
-    object.AddComponent<Image>("button", Color::Hex(0xFFFFFF, 0.9f));
+    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.9f));
     Label(scene, object, name + " label", key, 30.0f, inkColor);
     return object.AddComponent<Button>();
 }
@@ -84,7 +84,7 @@ ResourcePresentor& RewardLine(Scene& scene, Object& panel, const std::string& na
 
 Object& ResultPanel(Scene& scene, Object& screen, const std::string& name, const std::string& titleKey, float height) {
     Object& panel = Placed(scene, screen, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, height});
-    panel.AddComponent<Image>("panel", Color::Hex(panelColor, 0.92f));
+    panel.AddComponent<Image>("ui/panel", Color::Hex(panelColor, 0.92f));
     Object& title = Placed(scene, panel, name + " title", {0.5f, 1.0f}, {0.0f, -40.0f}, {440.0f, 56.0f});
     auto& text = title.AddComponent<Text>("", 40.0f);
     text.color = Color::Hex(0xFFE08A);
@@ -108,7 +108,7 @@ BattlePresentor& BuildBattleScreen(Scene& scene, Object& canvas) {
     presentor.rightHealthBar = Handle<HealthBar>(BuildBar(scene, screen, "Right health bar", 340.0f));
 
     Object& alert = Placed(scene, screen, "No army alert", {0.5f, 0.5f}, {0.0f, 120.0f}, {760.0f, 60.0f});
-    alert.AddComponent<Image>("panel", Color::Hex(0x5A1E1E, 0.85f));
+    alert.AddComponent<Image>("ui/panel", Color::Hex(0x5A1E1E, 0.85f));
     Label(scene, alert, "No army alert text", "battle_noArmy", 28.0f, 0xFFFFFF);
     presentor.NoArmyAlert = Handle<Object>(alert);
 
@@ -119,7 +119,7 @@ BattlePresentor& BuildBattleScreen(Scene& scene, Object& canvas) {
         TextButton(scene, screen, "Surrender button", "battle_surrender", {0.5f, 1.0f}, {170.0f, -110.0f}, {220.0f, 60.0f});
     presentor.surrenderButton = Handle<Object>(surrender.GetObject());
     Object& speed = Placed(scene, screen, "Speed button", {0.5f, 1.0f}, {-170.0f, -110.0f}, {140.0f, 60.0f});
-    speed.AddComponent<Image>("button", Color::Hex(0xFFFFFF, 0.9f));
+    speed.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.9f));
     Button& speedButton = speed.AddComponent<Button>();
     presentor.timeScaleToggle_isOff = Handle<Object>(Label(scene, speed, "Speed x1", "", 30.0f, inkColor).GetObject());
     presentor.timeScaleToggle_isOn = Handle<Object>(Label(scene, speed, "Speed x2", "", 30.0f, 0xB0302A).GetObject());

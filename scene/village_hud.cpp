@@ -115,7 +115,7 @@ Object& BuildLimitCounter(Scene& scene, Object& canvas, const std::string& name,
     Object& object = UiObject(scene, name, canvas);
     const float y = -20.0f - (Layout::counterSize.y + 8.0f) * static_cast<float>(4 + row) - 8.0f;
     object.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {20.0f, y}, Layout::counterSize, {0.0f, 1.0f});
-    object.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.75f));
+    object.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.75f));
     Object& icon = UiObject(scene, name + " icon", object);
     icon.AddComponent<RectTransform>().Place({0.0f, 0.5f}, {24.0f, 0.0f}, {26.0f, 26.0f});
     icon.AddComponent<Image>("white", Color::Hex(color)).raycastTarget = false;
@@ -146,7 +146,7 @@ Object& BuildMovementHint(Scene& scene, Object& canvas) {
 Object& BuildTaskLine(Scene& scene, Object& canvas) {
     Object& task = UiObject(scene, "Tutorial task", canvas);
     task.AddComponent<RectTransform>().Place({0.5f, 1.0f}, {0.0f, -110.0f}, {760.0f, 50.0f});
-    task.AddComponent<Image>("panel", Color::Hex(0x1E2A38, 0.8f));
+    task.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.8f));
     Object& line = UiObject(scene, "Tutorial task text", task);
     line.AddComponent<RectTransform>().Stretch(6.0f);
     line.AddComponent<Text>("", 26.0f);

@@ -50,7 +50,8 @@ inline constexpr float unitWalkSpeedMultiplier = 0.5f;
 inline constexpr float unitVerticalSpeed = 1.0f;
 inline constexpr Engine::Vector2 unitTapSize{0.9f, 1.7f};
 inline constexpr Engine::Vector2 unitDetectorSize{2.6f, 3.0f};
-inline constexpr float unitPatrolRadius = 1.5f;
+// Wide enough that the new game's knight, 2 beside the campfire, already stands by it.
+inline constexpr float unitPatrolRadius = 2.5f;
 // A waiting worker pauses this long at each point it wanders to.
 inline constexpr float unitWaitingTimeMin = 1.5f;
 inline constexpr float unitWaitingTimeMax = 4.0f;

@@ -28,6 +28,11 @@ bool Campfire::RestoringState(const SaveState& state) {
     return true;
 }
 
+void Campfire::HideFood() {
+    hasFood = false;
+    if (CampfirePresentor* panel = campfirePresentor.Get()) panel->HideFood();
+}
+
 void Campfire::HandlePlayerFar() {
     playerIsClose = false;
     canInteract = false;
