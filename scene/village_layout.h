@@ -182,8 +182,8 @@ inline constexpr std::array harvestPlaces = {
 };
 // The harvest button stands over a source, in world units above the ground line.
 inline constexpr float harvestButtonHeight = 2.4f;
-// The storage's delivery pop-ups rise from here, in world units above its base.
-inline constexpr float deliveryPopupHeight = 4.2f;
+// The storage's delivery pop-ups stand over its name plate, in world units above its base.
+inline constexpr float deliveryPopupHeight = 5.0f;
 // Pictures of the three resources, for the pop-ups and the load over a worker.
 inline constexpr const char* woodIcon = "ui/icon_wood";
 inline constexpr const char* rocksIcon = "ui/icon_rock";
