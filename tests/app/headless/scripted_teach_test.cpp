@@ -63,9 +63,10 @@ struct ScriptedTeach : ::testing::Test {
         settler.at("currentRole") = "Unemployed";
         settler.at("level") = 0;
         settler.at("serialNumber") = 0;
-        settler.at("unitPosition").at("x") = 9.0;
+        // A settler idles by the campfire; the hero stands near it.
+        settler.at("unitPosition").at("x") = -1.0;
         units = Json::array({settler});
-        state.at("hero").at("Player").at("position").at("x") = 6.0;
+        state.at("hero").at("Player").at("position").at("x") = 2.0;
         state.at("wallet").at("Wallet") = Json{{"$class", "WalletSave"}, {"gold", 900}, {"wood", 600}, {"rocks", 400},
                                                {"gems", 5}};
         const auto graph = SaveJson::ToGraph(state);
