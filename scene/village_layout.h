@@ -56,6 +56,10 @@ inline constexpr float unitPatrolRadius = 2.5f;
 inline constexpr float unitWaitingTimeMin = 1.5f;
 inline constexpr float unitWaitingTimeMax = 4.0f;
 inline constexpr int unitsPlacedInPool = 4;
+// Newcomers come from the right of the campfire, a while after the hero has brought soup.
+inline constexpr float newcomerSpawnX = 12.0f;
+inline constexpr float newcomerSpawnRadius = 3.0f;
+inline constexpr float newcomerArrivalSeconds = 20.0f;
 // The work bar and the load over a unit, in world units above its feet, and their sizes.
 inline constexpr float unitBarHeight = 2.85f;
 inline constexpr Engine::Vector2 unitBarSize{160.0f, 22.0f};

@@ -25,6 +25,8 @@ public:
     SaveState CaptureState() override;
     bool RestoringState(const SaveState& state) override;
 
+    // The newcomer's wait is over: the soup boils and the campfire stops counting.
+    void StartFoodBoiling();
     // The soup is taken: a new settler has reached the campfire.
     void HideFood();
 

@@ -332,3 +332,22 @@ TEST(BattleControllerWithoutBattles, LogsAndIgnoresEveryCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slot taken over while its earlier enemy lies dying keeps the new enemy: the pending vanish of
+// the earlier use is dropped.
+TEST_F(Spawning, AReusedSlotDropsWhatItsEarlierUseLeftPending) {
+    RoundData eight;
+    eight.meleeCount = 8;
+    const std::vector<EnemyBattleActor*> first = spawner.SpawnEnemies(eight);
+    first[0]->TakeDamage(1.0e9f);
+    EXPECT_TRUE(first[0]->IsDead());
+    const std::vector<EnemyBattleActor*> second = spawner.SpawnEnemies(eight);
+    ASSERT_EQ(second[0], first[0]);
+    EXPECT_FALSE(second[0]->IsDead());
+    for (int i = 0; i < 100; ++i) scene.Step(0.02f);
+    EXPECT_TRUE(second[0]->GetObject().ActiveSelf());
+}
+
+}  // namespace
