@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,14 @@
 #include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/actors_allocator.h"
 #include "game/battle/battle_activity.h"
 #include "game/battle/battle_center.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_presentor.h"
+#include "game/battle/battle_squad_presentor.h"
 #include "game/battle/centers_pair.h"
 #include "game/battle/enemy_battle_actor.h"
 #include "game/buildings/building.h"
@@ -444,6 +447,41 @@ TEST_F(BattleFlow, SavedIndexesAreClampedToTheBattles) {
         EXPECT_EQ(log.Contains("beyond the battles configured"), !(c.save == c.taken));
         Step(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The preparation dialog lists every warrior of the village with its kind's icon, in or out of
+// the squad, and nobody else; warriors beyond the slots are left out with a log line.
+TEST_F(BattleFlow, ThePreparationDialogListsTheVillagesWarriors) {
+    Recruit(UnitRole::Archer, -20.0f);
+    Recruit(UnitRole::Builder, -21.0f);
+    Recruit(UnitRole::Wizard, -22.0f);
+    Engine::Object& dialog = scene.CreateObject("Dialog");
+    auto& lineUp = dialog.AddComponent<BattleSquadPresentor>();
+    lineUp.knightIcon = "knight";
+    lineUp.archerIcon = "archer";
+    lineUp.wizardIcon = "wizard";
+    for (int i = 0; i < 4; ++i) {
+        Engine::Object& slot = scene.CreateObject("Slot " + std::to_string(i), &dialog);
+        lineUp.charactersPresentors.emplace_back(slot);
+        lineUp.charactersIcons.emplace_back(slot.AddComponent<Engine::Image>(""));
+    }
+    lineUp.Setup();
+    std::vector<std::string> icons;
+    for (const auto& icon : lineUp.charactersIcons) {
+        if (icon->GetObject().ActiveSelf()) icons.push_back(icon->picture);
+    }
+    std::sort(icons.begin(), icons.end());
+    EXPECT_EQ(icons, (std::vector<std::string>{"archer", "knight", "wizard"}));  // the new game's knight too
+
+    lineUp.charactersPresentors.resize(2);
+    Testing::LogCapture log;
+    lineUp.Setup();
+    EXPECT_EQ(lineUp.ShownCount(), 2);
+    EXPECT_TRUE(log.Contains("1 warriors have no slot"));
 }
 
 }  // namespace
