@@ -110,3 +110,53 @@ TEST_F(Population, ASaveAndRestoreKeepsEveryOrdinal) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two placed units in the pool and the template for more, with a spawner over them.
+struct PoolReset : ::testing::Test {
+    Testing::UnitVillage village{0};
+    UnitsPool* pool = nullptr;
+    UnitSpawner* spawner = nullptr;
+
+    PoolReset() {
+        village.scene.Load([&](Engine::Scene& s) {
+            Engine::Object& poolObject = s.CreateObject("Pool");
+            for (int i = 0; i < 2; ++i) {
+                Unit& unit = village.BuildUnit(s, "Unit");
+                unit.GetObject().SetParent(&poolObject);
+                unit.GetObject().SetActive(false);
+            }
+            pool = &poolObject.AddComponent<UnitsPool>();
+            pool->unitPrefab = Engine::Template{"Unit", [this](Engine::Scene& t, Engine::Object*) -> Engine::Object& {
+                                                    return village.BuildUnit(t, "Unit").GetObject();
+                                                }};
+            spawner = &s.CreateObject("Spawner").AddComponent<UnitSpawner>();
+            spawner->pool = pool;
+            spawner->converter = village.converter;
+        });
+    }
+};
+
+TEST_F(PoolReset, AResetHandsEveryUnitBackAndStartsAgainAtTheFirstPlacedOne) {
+    Unit* first = spawner->RestoreUnit(Testing::UnitVillage::Record(UnitRole::Builder, ActivityName::Job, 0.0f));
+    spawner->RestoreUnit(Testing::UnitVillage::Record(UnitRole::Knight, ActivityName::Job, 1.0f));
+    Unit* made = spawner->RestoreUnit(Testing::UnitVillage::Record(UnitRole::Unemployed, ActivityName::Job, 2.0f));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(made, nullptr);
+    village.squad->AddUnitToSquad(*first);
+    EXPECT_EQ(village.quantity->GetSettlersCount(), 3);
+
+    pool->ResetPool();
+    EXPECT_EQ(village.quantity->GetSettlersCount(), 0);
+    for (int role = static_cast<int>(UnitRole::Unemployed); role <= static_cast<int>(UnitRole::Wizard); ++role) {
+        EXPECT_EQ(village.quantity->GetCountForRole(static_cast<UnitRole>(role)), 0);
+    }
+    EXPECT_TRUE(village.squad->GetAllUnitsInSquad().empty());
+    EXPECT_FALSE(first->GetObject().ActiveSelf());
+    EXPECT_FALSE(made->GetObject().ActiveSelf());
+    EXPECT_EQ(pool->GetNextUnit(), first);
+    EXPECT_EQ(first->GetObject().Name(), "Unit 1");
+}
+
+}  // namespace
