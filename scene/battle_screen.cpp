@@ -46,7 +46,7 @@ Button& TextButton(Scene& scene, Object& parent, const std::string& name, const 
 }
 
 HealthBar& BuildBar(Scene& scene, Object& screen, const std::string& name, float x) {
-    Object& holder = Placed(scene, screen, name, {0.5f, 1.0f}, {x, -40.0f}, {380.0f, 34.0f});
+    Object& holder = Placed(scene, screen, name, {0.5f, 1.0f}, {x, -115.0f}, {300.0f, 34.0f});
     auto& bar = holder.AddComponent<HealthBar>();
     Object& frame = UiObject(scene, name + " frame", holder);
     frame.AddComponent<RectTransform>().Stretch();
@@ -58,11 +58,11 @@ HealthBar& BuildBar(Scene& scene, Object& screen, const std::string& name, float
     image.raycastTarget = false;
     bar.barImageType = Handle<Image>(image);
     bar.barForeground = Handle<Image>(image);
-    Object& value = Placed(scene, holder, name + " HP", {0.5f, 0.0f}, {0.0f, -20.0f}, {380.0f, 30.0f});
+    Object& value = Placed(scene, holder, name + " HP", {0.5f, 0.0f}, {0.0f, -20.0f}, {300.0f, 30.0f});
     auto& valueText = value.AddComponent<Text>("", 22.0f);
     valueText.raycastTarget = false;
     bar.valueText = Handle<Text>(valueText);
-    Object& attack = Placed(scene, holder, name + " DMG", {0.5f, 0.0f}, {0.0f, -46.0f}, {380.0f, 30.0f});
+    Object& attack = Placed(scene, holder, name + " DMG", {0.5f, 0.0f}, {0.0f, -46.0f}, {300.0f, 30.0f});
     auto& attackText = attack.AddComponent<Text>("", 22.0f);
     attackText.raycastTarget = false;
     bar.attackText = Handle<Text>(attackText);
@@ -99,13 +99,13 @@ BattlePresentor& BuildBattleScreen(Scene& scene, Object& canvas) {
     screen.AddComponent<RectTransform>().Stretch();
     auto& presentor = screen.AddComponent<BattlePresentor>();
 
-    Object& title = Placed(scene, screen, "Battle title", {0.5f, 1.0f}, {0.0f, -40.0f}, {260.0f, 44.0f});
+    Object& title = Placed(scene, screen, "Battle title", {0.5f, 1.0f}, {0.0f, -115.0f}, {260.0f, 44.0f});
     auto& titleText = title.AddComponent<Text>("", 32.0f);
     titleText.raycastTarget = false;
     presentor.battleIndexTitle = Handle<Text>(titleText);
 
-    presentor.leftHealthBar = Handle<HealthBar>(BuildBar(scene, screen, "Left health bar", -340.0f));
-    presentor.rightHealthBar = Handle<HealthBar>(BuildBar(scene, screen, "Right health bar", 340.0f));
+    presentor.leftHealthBar = Handle<HealthBar>(BuildBar(scene, screen, "Left health bar", -310.0f));
+    presentor.rightHealthBar = Handle<HealthBar>(BuildBar(scene, screen, "Right health bar", 310.0f));
 
     Object& alert = Placed(scene, screen, "No army alert", {0.5f, 0.5f}, {0.0f, 120.0f}, {760.0f, 60.0f});
     alert.AddComponent<Image>("ui/panel", Color::Hex(0x5A1E1E, 0.85f));
@@ -116,9 +116,9 @@ BattlePresentor& BuildBattleScreen(Scene& scene, Object& canvas) {
     Button& fight = TextButton(scene, screen, "Fight button", "battle_start", {0.5f, 0.0f}, {0.0f, 110.0f}, {260.0f, 90.0f});
     presentor.fightButton = Handle<Object>(fight.GetObject());
     Button& surrender =
-        TextButton(scene, screen, "Surrender button", "battle_surrender", {0.5f, 1.0f}, {170.0f, -110.0f}, {220.0f, 60.0f});
+        TextButton(scene, screen, "Surrender button", "battle_surrender", {0.5f, 1.0f}, {170.0f, -190.0f}, {220.0f, 60.0f});
     presentor.surrenderButton = Handle<Object>(surrender.GetObject());
-    Object& speed = Placed(scene, screen, "Speed button", {0.5f, 1.0f}, {-170.0f, -110.0f}, {140.0f, 60.0f});
+    Object& speed = Placed(scene, screen, "Speed button", {0.5f, 1.0f}, {-170.0f, -190.0f}, {140.0f, 60.0f});
     speed.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.9f));
     Button& speedButton = speed.AddComponent<Button>();
     presentor.timeScaleToggle_isOff = Handle<Object>(Label(scene, speed, "Speed x1", "", 30.0f, inkColor).GetObject());

@@ -35,6 +35,7 @@
 #include "game/ui/campfire_presentor.h"
 #include "game/ui/college_presentor.h"
 #include "game/ui/mine_presentor.h"
+#include "game/ui/toilet_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/resource_presentor.h"
 #include "game/ui/width_aligner.h"
@@ -56,6 +57,8 @@ constexpr Vector2 titleSize{460.0f, 58.0f};
 constexpr Vector2 priceRowSize{110.0f, 52.0f};
 constexpr float priceRowGap = 6.0f;
 constexpr Vector2 buttonSize{210.0f, 64.0f};
+// "Change trade" is a long caption in both languages.
+constexpr Vector2 suspendButtonSize{360.0f, 64.0f};
 constexpr Vector2 barSize{300.0f, 34.0f};
 // The panel draws, and takes taps, above the building's own tap area.
 constexpr int panelOrder = 10;
@@ -151,8 +154,8 @@ Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& pla
 
 // A button of the panel on the interface layer, so that a tap on it is not also a tap on the street.
 Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
-                    Text** caption) {
-    Object& object = PanelPart(scene, panel, name, position, buttonSize);
+                    Text** caption, Vector2 size = buttonSize) {
+    Object& object = PanelPart(scene, panel, name, position, size);
     object.AddComponent<Image>("ui/button", Color::Hex(color));
     Text& text = AddText(scene, object, name + " caption", "", 28.0f);
     if (caption) *caption = &text;
@@ -331,11 +334,17 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
     campfire.campfirePresentor = Handle<CampfirePresentor>(panel);
 }
 
-// The mine's panel knows its harvest button; every other building has the plain panel.
+// The mine's panel knows its harvest button, the toilet's its suspend button, a school's its teach
+// controls; every other building has the plain panel.
 BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* mine = dynamic_cast<Mine*>(&building)) {
         auto& panel = object.AddComponent<MinePresentor>();
         mine->kitchenPresentor = Handle<MinePresentor>(panel);
+        return panel;
+    }
+    if (auto* toilet = dynamic_cast<Toilet*>(&building)) {
+        auto& panel = object.AddComponent<ToiletPresentor>();
+        toilet->toiletPresentor = Handle<ToiletPresentor>(panel);
         return panel;
     }
     if (auto* school = dynamic_cast<College*>(&building)) {
@@ -360,6 +369,23 @@ void AddMineHarvestButton(Scene& scene, Object& object, Mine& mine) {
     });
     panel->harvestButton = Handle<Object>(harvest.GetObject());
     harvest.GetObject().SetActive(false);
+}
+
+// In the build button's place too: the toilet is built once, then only sends workers.
+void AddToiletSuspendButton(Scene& scene, Object& object, Toilet& toilet) {
+    Object* buttons = object.FindChild("Buttons");
+    ToiletPresentor* panel = toilet.toiletPresentor.Get();
+    if (!buttons || !panel) return;
+    Text* caption = nullptr;
+    Button& suspend =
+        PanelButton(scene, *buttons, "Suspend button", {0.0f, 0.0f}, 0x6FBF5A, &caption, suspendButtonSize);
+    caption->GetObject().AddComponent<LocalizedText>().key = "button_suspend";
+    const Handle<Toilet> target(toilet);
+    suspend.onClick.AddSceneListener([target] {
+        if (Toilet* t = target.Get()) t->StartSuspending();
+    });
+    panel->suspendButton = Handle<Object>(suspend.GetObject());
+    suspend.GetObject().SetActive(false);
 }
 
 }  // namespace
@@ -391,6 +417,7 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
         BuildPanel(scene, object, building, panel, place);
         building.presentor = Handle<BuildingPresentor>(panel);
         if (auto* mine = dynamic_cast<Mine*>(&building)) AddMineHarvestButton(scene, object, *mine);
+        if (auto* toilet = dynamic_cast<Toilet*>(&building)) AddToiletSuspendButton(scene, object, *toilet);
         if (auto* school = dynamic_cast<College*>(&building)) {
             BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
         }
@@ -407,6 +434,8 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
     Object& entrance = scene.CreateObject("Entrance", &object);
     entrance.GetTransform().SetPosition({place.x, Layout::farRow, 0.0f});
     building.entrancePoint = Handle<Object>(entrance);
+    // The worker waits at the door, hidden as if inside.
+    if (auto* toilet = dynamic_cast<Toilet*>(&building)) toilet->pointsSequence = {Handle<Object>(entrance)};
 
     Object& detector = scene.CreateObject("Player detector", &object);
     detector.GetTransform().SetPosition({place.x, Layout::closeRow, 0.0f});

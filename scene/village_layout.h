@@ -50,11 +50,16 @@ inline constexpr float unitWalkSpeedMultiplier = 0.5f;
 inline constexpr float unitVerticalSpeed = 1.0f;
 inline constexpr Engine::Vector2 unitTapSize{0.9f, 1.7f};
 inline constexpr Engine::Vector2 unitDetectorSize{2.6f, 3.0f};
-inline constexpr float unitPatrolRadius = 1.5f;
+// Wide enough that the new game's knight, 2 beside the campfire, already stands by it.
+inline constexpr float unitPatrolRadius = 2.5f;
 // A waiting worker pauses this long at each point it wanders to.
 inline constexpr float unitWaitingTimeMin = 1.5f;
 inline constexpr float unitWaitingTimeMax = 4.0f;
 inline constexpr int unitsPlacedInPool = 4;
+// Newcomers come from the right of the campfire, a while after the hero has brought soup.
+inline constexpr float newcomerSpawnX = 12.0f;
+inline constexpr float newcomerSpawnRadius = 3.0f;
+inline constexpr float newcomerArrivalSeconds = 20.0f;
 // The work bar and the load over a unit, in world units above its feet, and their sizes.
 inline constexpr float unitBarHeight = 2.85f;
 inline constexpr Engine::Vector2 unitBarSize{160.0f, 22.0f};
@@ -177,8 +182,8 @@ inline constexpr std::array harvestPlaces = {
 };
 // The harvest button stands over a source, in world units above the ground line.
 inline constexpr float harvestButtonHeight = 2.4f;
-// The storage's delivery pop-ups rise from here, in world units above its base.
-inline constexpr float deliveryPopupHeight = 4.2f;
+// The storage's delivery pop-ups stand over its name plate, in world units above its base.
+inline constexpr float deliveryPopupHeight = 5.0f;
 // Pictures of the three resources, for the pop-ups and the load over a worker.
 inline constexpr const char* woodIcon = "ui/icon_wood";
 inline constexpr const char* rocksIcon = "ui/icon_rock";

@@ -16,6 +16,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/audio/ogg_clip_loader.h"
 #include "game/buildings/storage.h"
+#include "game/buildings/toilet.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
@@ -146,6 +147,17 @@ void WireStorage(const VillageStreet& street, EconomySettingsAsset& economy) {
     }
 }
 
+// Every toilet reads the duration the work-durations page writes, and counts the trades to keep
+// each trade's last worker.
+void WireToilets(const VillageStreet& street, EconomySettingsAsset& economy, UnitsQuantity& quantity) {
+    for (Building* building : street.buildings) {
+        if (auto* toilet = dynamic_cast<Toilet*>(building)) {
+            toilet->settings = &economy.settings.toilet;
+            toilet->quantity = Handle<UnitsQuantity>(quantity);
+        }
+    }
+}
+
 }  // namespace
 
 const ParserFactories& AllParserFactories() {
@@ -182,6 +194,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.buildings = street.buildings;
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
         WireStorage(street, *village.economy);
+        WireToilets(street, *village.economy, *units.quantity);
         village.saving = &systems.AddComponent<SavingSystem>();
         village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
         BuildAudio(s, systems, options.dataFolder);

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/buildings/campfire.h"
+#include "game/hero/player.h"
 #include "game/hero/player_detector.h"
 #include "game/hero/squad_controller.h"
 #include "game/persistence/saveable_entity.h"
@@ -148,8 +150,16 @@ VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::s
                                }};
 
     Object& spawnerObject = scene.CreateObject("Unit spawner", &population);
+    spawnerObject.GetTransform().SetPosition({Layout::newcomerSpawnX, Layout::farRow, 0.0f});
     auto& spawner = spawnerObject.AddComponent<UnitSpawner>();
     spawner.pool = Handle<UnitsPool>(pool);
+    spawner.player = Handle<Player>(street.hero);
+    spawner.spawnRadius = Layout::newcomerSpawnRadius;
+    spawner.timeForNewUnitToArrive = Layout::newcomerArrivalSeconds;
+    spawner.farRowCoordForUnits = Layout::farRow;
+    for (Building* building : street.buildings) {
+        if (auto* fire = dynamic_cast<Campfire*>(building)) spawner.campfire = Handle<Campfire>(fire);
+    }
     for (Building* building : street.buildings) spawner.converter.allBuildings.emplace_back(building);
 
     Object& holderObject = scene.CreateObject("All units", &population);

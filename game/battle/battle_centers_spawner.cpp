@@ -10,7 +10,12 @@ namespace Vastholm::Battle {
 
 std::vector<Engine::Handle<CentersPair>> BattleCentersSpawner::SpawnAllCenters(const AllBattlesData& data) {
     const std::vector<Engine::Object*> earlier = GetObject().Children();
-    for (Engine::Object* child : earlier) GetScene().Destroy(*child);
+    // Switched off at once: the removal completes only at the end of the frame, and an earlier place
+    // must not take the hero in the meantime.
+    for (Engine::Object* child : earlier) {
+        child->SetActive(false);
+        GetScene().Destroy(*child);
+    }
     allPairs.clear();
     const int count = static_cast<int>(data.battles.size());
     for (int index = 0; index < count; ++index) {

@@ -28,6 +28,16 @@ bool Campfire::RestoringState(const SaveState& state) {
     return true;
 }
 
+void Campfire::StartFoodBoiling() {
+    isCountingForNewPlayer = false;
+    if (CampfirePresentor* panel = campfirePresentor.Get()) panel->SetFoodBoiling();
+}
+
+void Campfire::HideFood() {
+    hasFood = false;
+    if (CampfirePresentor* panel = campfirePresentor.Get()) panel->HideFood();
+}
+
 void Campfire::HandlePlayerFar() {
     playerIsClose = false;
     canInteract = false;

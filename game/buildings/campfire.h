@@ -25,6 +25,11 @@ public:
     SaveState CaptureState() override;
     bool RestoringState(const SaveState& state) override;
 
+    // The newcomer's wait is over: the soup boils and the campfire stops counting.
+    void StartFoodBoiling();
+    // The soup is taken: a new settler has reached the campfire.
+    void HideFood();
+
     void HandlePlayerFar() override;
     // The title while the hero is near, and the soup's button while it carries soup.
     void Update() override;

@@ -155,15 +155,17 @@ void College::Update() {
         ShowLearnerPanel(*unit, GetTeachCost());
         return;
     }
-    if (role == UnitRole::Builder && !IsLearner(*unit)) {
-        // A builder of a higher level than the school may upgrade it.
-        Building::Update();
-        return;
-    }
-    if (role == UnitRole::Builder && givenRole != UnitRole::Builder) {
-        canInteract = false;
-        if (panel) panel->ShowInfoWhileNobodySelected(buildingState);
-        return;
+    if (role == UnitRole::Builder) {
+        if (currentLevel < unit->GetCurrentLevel()) {
+            // A builder of a higher level than the school may upgrade it.
+            Building::Update();
+            return;
+        }
+        if (givenRole != UnitRole::Builder) {
+            canInteract = false;
+            if (panel) panel->ShowInfoWhileNobodySelected(buildingState);
+            return;
+        }
     }
     if (!IsLearner(*unit)) {
         ShowNobody();

@@ -14,6 +14,9 @@ public:
     bool canCookNewFood = true;
     bool foodIsReady = false;
 
+    // A new settler has reached the campfire: the kitchen may cook for the next one.
+    void EnableCooking() { canCookNewFood = true; }
+
     using Building::Setup;
     void Setup(const KitchenSave& data);
     std::string FullTypeName() const override { return "Kitchen"; }

@@ -1,6 +1,7 @@
 #include "game/hero/map_controller.h"
 
 #include "engine/core/object.h"
+#include "game/battle/battle_squad_presentor.h"
 #include "game/ui/panel_closer.h"
 
 namespace {
@@ -30,9 +31,9 @@ void MapController::HideMap() {
     SetShown(mapArt, false);
 }
 
-// The squad line-up that the dialog shows arrives with the battle's presenters.
 void MapController::ShowPreparationDialog() {
     SetShown(battlePreparationDialog, true);
+    if (squadPresentor) squadPresentor->Setup();
     SetCloserShown(true);
 }
 

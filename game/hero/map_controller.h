@@ -6,6 +6,7 @@
 namespace Engine {
 class Object;
 }
+class BattleSquadPresentor;
 class PanelCloser;
 
 // The world map and the battle preparation dialog, shown and hidden by buttons. Touching outside
@@ -16,6 +17,7 @@ public:
     Engine::Handle<Engine::Object> mapArt;
     Engine::Handle<Engine::Object> battlePreparationDialog;
     Engine::Handle<PanelCloser> dialogCloser;
+    Engine::Handle<BattleSquadPresentor> squadPresentor;
 
     void ShowMap();
     void HideMap();

@@ -1,6 +1,8 @@
 #include "game/units/builder_job.h"
 
 #include "game/buildings/building.h"
+#include "game/buildings/campfire.h"
+#include "game/buildings/castle.h"
 #include "game/units/unit.h"
 #include "game/units/unit_skin_controller.h"
 
@@ -50,7 +52,12 @@ void BuilderJob::DoActivity() {
         return;
     }
     if (!target) {
-        if (UnitSkinController* look = skin.Get()) look->SetAnimation("idle");
+        const Castle* home = castle.Get();
+        if (home && home->IsBuilt()) {
+            PatrollingNearBuilding(home);
+        } else {
+            PatrollingNearBuilding(campfire.Get());
+        }
         return;
     }
     if (Engine::Vector3::PlaneDistance(builder->GetTransform().Position(), cachedStandingPoint) > standingReach) {

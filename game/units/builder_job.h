@@ -21,7 +21,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     // With a target: walk to its standing point, then work there one frame at a time. A target
-    // that is no longer being built lets the builder go. Without one the builder idles.
+    // that is no longer being built lets the builder go. Without one the builder wanders near the
+    // castle once it stands, else near the campfire.
     void DoActivity() override;
 
     // None clears the target only.

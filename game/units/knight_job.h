@@ -1,16 +1,6 @@
 #pragma once
 
-#include "engine/core/handle.h"
-#include "game/units/job_activity.h"
-
-class Barrack;
+#include "game/units/warrior_job.h"
 
 // The knight's job between battles: it lives near the barrack, the castle or the campfire.
-class KnightJob : public JobActivity {
-public:
-    // Also finds the single barrack.
-    void Setup(Unit& unit, UnitSkinController& skin, UnitUIPresentor& presentor) override;
-
-private:
-    Engine::Handle<Barrack> barrack;
-};
+class KnightJob : public WarriorJob {};

@@ -14,7 +14,9 @@ public:
 
     // Also finds the single kitchen.
     void Setup(Unit& unit, UnitSkinController& skin, UnitUIPresentor& presentor) override;
-    // The settler counts as arrived.
+    // Wanders near the campfire; the first time it is within patrolingRadius of it in x, it arrives.
+    void DoActivity() override;
+    // The settler counts as arrived: the kitchen may cook for the next one and the soup is taken.
     void ReachCampfire();
 
 private:

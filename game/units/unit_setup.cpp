@@ -144,6 +144,13 @@ void Unit::Setup(const UnitSave& data, const SceneBuildingConverter& converter) 
     // A fight does not survive a restart: the warrior walks home.
     SetActivity(data.currentActivity == ActivityName::Battle ? ActivityName::ReturnFromBattle : data.currentActivity);
 
+    // A builder restored at work is out of the hero's reach, as when it was sent: recruited away, it
+    // would leave its building in progress for good.
+    if (const BuilderJob* builder = builderJob.Get(); builder && currentActivity == ActivityName::Job &&
+                                                      currentRole == UnitRole::Builder) {
+        const Building* target = builder->GetTargetBuilding();
+        if (target && target->GetBuildingState() == BuildState::InProgress) SetDetectorActive(false);
+    }
     lastActivity = data.lastActivity;
     if (data.layerName) skinController->SetLayer(*data.layerName);
     skinController->SetFacingSide(static_cast<float>(data.faceDirection));

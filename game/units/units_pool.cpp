@@ -6,11 +6,37 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "game/units/unit.h"
+#include "game/units/units_quantity.h"
 
 void UnitsPool::OnCreate() {
+    ListPlacedUnits();
+    placedNames.clear();
+    for (const auto& unit : pool) placedNames.push_back(unit->GetObject().Name());
+}
+
+void UnitsPool::ListPlacedUnits() {
     pool.clear();
     for (const Engine::Object* child : GetObject().Children()) {
         if (Unit* unit = child->GetComponent<Unit>()) pool.emplace_back(unit);
+    }
+    nextIndex = 0;
+    handedOut = 0;
+}
+
+void UnitsPool::ResetPool() {
+    UnitsQuantity* quantity = GetScene().FindObjectOfType<UnitsQuantity>(true);
+    for (Unit* unit : GetScene().FindObjectsOfType<Unit>()) {
+        if (quantity) quantity->RemoveUnit(unit->GetCurrentRole());
+        unit->KickFromSquad();
+        UnitSave none;
+        none.currentRole = UnitRole::Undefined;
+        none.currentActivity = ActivityName::Undefined;
+        unit->Setup(none, SceneBuildingConverter{});
+        unit->GetObject().SetActive(false);
+    }
+    // Children placed later than creation are not the pool's: the same units, the same names.
+    for (std::size_t i = 0; i < pool.size() && i < placedNames.size(); ++i) {
+        if (Unit* unit = pool[i].Get()) unit->GetObject().SetName(placedNames[i]);
     }
     nextIndex = 0;
     handedOut = 0;

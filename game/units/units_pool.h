@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -20,11 +21,19 @@ public:
     void OnCreate() override;
     // nullptr, logged, when the placed units are used up and there is no template.
     Unit* GetNextUnit();
+    // Hands back every unit of the scene (counted out, out of the squad, without a role, inactive)
+    // and starts again at the first placed unit, under its first name. Units made from the
+    // template stay inactive and are not handed out again.
+    void ResetPool();
 
 private:
     Unit* HandOut(Unit& unit);
 
+    void ListPlacedUnits();
+
     std::vector<Engine::Handle<Unit>> pool;
+    // The placed units' names before their turn was added.
+    std::vector<std::string> placedNames;
     int nextIndex = 0;
     int handedOut = 0;
 };

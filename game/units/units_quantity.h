@@ -53,6 +53,10 @@ public:
     void UpdateSettlersPresentor();
     void UpdateWarriorsPresentor();
 
+    // The population (warriors) has reached its limit.
+    bool HaveMaxSettlers() const { return GetSettlersCount() >= currentMaxSettlers; }
+    bool HaveMaxWarriors() const { return GetWarriorsCount() >= currentMaxWarriors; }
+
     // The most units a role may have, or noRoleCap: three of each trade and warrior kind.
     static constexpr int noRoleCap = -1;
     static int RoleCap(UnitRole role);

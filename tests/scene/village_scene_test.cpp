@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_controller.h"
 #include "game/buildings/building.h"
+#include "game/buildings/campfire.h"
 #include "game/hero/camera_controller.h"
 #include "game/hero/movement_button.h"
 #include "game/hero/player_detector.h"
@@ -56,7 +57,9 @@ TEST_F(Village, ANewGameStartsWithTheHeroAtItsPlaceAndOneKnightByTheCampfire) {
     const std::vector<Unit*> units = scene.FindObjectsOfType<Unit>();
     ASSERT_EQ(units.size(), 1u);
     EXPECT_EQ(units[0]->GetCurrentRole(), UnitRole::Knight);
-    EXPECT_FLOAT_EQ(units[0]->GetTransform().Position().x, 0.5f);
+    // It idles by the campfire from the start: within its wandering radius of it.
+    const float campfireX = scene.FindObjectOfType<Campfire>()->GetTransform().Position().x;
+    EXPECT_LE(std::abs(units[0]->GetTransform().Position().x - campfireX), VillageLayout::unitPatrolRadius);
     EXPECT_TRUE(village.squad->GetAllUnitsInSquad().empty());
     EXPECT_FLOAT_EQ(village.camera->GetTransform().Position().x, -30.0f) << "the rig was put on the hero";
     EXPECT_EQ(scene.FindObjectsOfType<Building>().size(), VillageLayout::buildingPlaces.size());

@@ -54,8 +54,10 @@ struct ScriptedBuild : ::testing::Test {
         Json builder = units.at(0);
         builder.at("currentRole") = "Builder";
         builder.at("level") = 1;
-        builder.at("unitPosition").at("x") = -25.0;
+        // Without a castle a builder idles by the campfire; the hero stands near it.
+        builder.at("unitPosition").at("x") = -2.0;
         units = Json::array({builder});
+        state.at("hero").at("Player").at("position").at("x") = -6.0;
         state.at("wallet").at("Wallet") = Json{{"$class", "WalletSave"}, {"gold", 500}, {"wood", 400}, {"rocks", 300},
                                                {"gems", 5}};
         const auto graph = SaveJson::ToGraph(state);
@@ -79,9 +81,9 @@ TEST_F(ScriptedBuild, TheHeroSendsABuilderAndTheCastleStandsAtLevelOne) {
     const Json built = Play("at 0.5 walk-to Unit 1\n"
                             "at 3 tap-object Unit 1\n"
                             "at 4 walk-to Castle\n"
-                            "at 7 tap-object Unit 1\n"
-                            "at 8 press Castle/Buttons/Build button\n"
-                            "at " + std::to_string(12.0 + duration) + " quit\n",
+                            "at 9.5 tap-object Unit 1\n"
+                            "at 10.5 press Castle/Buttons/Build button\n"
+                            "at " + std::to_string(15.0 + duration) + " quit\n",
                             "build");
     const Json& castle = built.at("castle").at("Castle");
     EXPECT_EQ(castle.at("_state"), "Finished");

@@ -42,15 +42,17 @@ struct ScriptedPlay : ::testing::Test {
 // recruits it with a tap, walks left and quits; the next start restores all of it.
 constexpr const char* walkRecruitQuit =
     "at 0.5 hold right 7.5\n"
-    "# the knight, with the camera back on the hero at x 0\n"
-    "at 10.0 tap 676 281\n"
+    "# the knight idles by the campfire: the hero steps up to it and taps it\n"
+    "at 8.2 walk-to Unit 1\n"
+    "at 10.0 tap-object Unit 1\n"
     "at 12.0 hold left 2.0\n"
     "at 16.0 quit\n";
 
 TEST_F(ScriptedPlay, WalksRecruitsQuitsAndRestores) {
     const Json first = Play(walkRecruitQuit, "data", "first.json");
     const Json& hero = first.at("hero").at("Player");
-    EXPECT_NEAR(X(hero.at("position")), -8.0f, 0.05f);
+    // Two seconds left of the knight, which wanders within 2.5 of the campfire at x -1.5.
+    EXPECT_NEAR(X(hero.at("position")), -9.5f, 2.6f);
     EXPECT_EQ(hero.at("faceDirection"), -1);
     const Json& units = first.at("all_units").at("AllUnitsSaveHolder");
     ASSERT_EQ(units.at("squadQuantity"), 1);

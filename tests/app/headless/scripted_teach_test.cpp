@@ -21,6 +21,24 @@ struct ScriptedTeach : ::testing::Test {
     std::filesystem::path data = folder.Path() / "data";
 
     Json builderTrade;
+    double houseDuration = 0.0;
+    int initialSettlers = 0;
+    int settlersPerHouseLevel = 0;
+
+    // The settlers' "count/limit" counter as the scene dump shows it.
+    static std::string LimitText(const Json& dump) {
+        std::string found;
+        const auto walk = [&found](const auto& self, const Json& node) -> void {
+            if (node.is_object()) {
+                if (node.value("name", "") == "Settlers limit number") found = node.at("ui").at("text");
+                for (const auto& [key, value] : node.items()) self(self, value);
+            } else if (node.is_array()) {
+                for (const Json& value : node) self(self, value);
+            }
+        };
+        walk(walk, dump);
+        return found;
+    }
 
     Json Play(const std::string& script, const std::string& name, int expectedStatus = 0,
               const std::string& extra = "") {
@@ -54,7 +72,12 @@ struct ScriptedTeach : ::testing::Test {
         Json state = Play("at 0.1 quit\n", "new", 0, "--dump-balance '" + balancePath.string() + "'");
         std::ifstream balanceIn(balancePath);
         ASSERT_TRUE(balanceIn);
-        builderTrade = Json::parse(balanceIn).at("records").at("UnitProgression").at("char_builder");
+        const Json records = Json::parse(balanceIn).at("records");
+        builderTrade = records.at("UnitProgression").at("char_builder");
+        houseDuration = records.at("BuildingProgression").at("build_house1").at("upgradeDurations").at(1).get<double>();
+        const Json& limits = records.at("QuantityLimitations").begin().value();
+        initialSettlers = limits.at("initialSettlersCount");
+        settlersPerHouseLevel = limits.at("settlersPerApartmentLevel");
         SetBuilt(state, "castle", "Castle", "Finished");
         SetBuilt(state, "builders_school", "College", "Finished");
         SetBuilt(state, "house", "Apartment", "NotBuilt");
@@ -63,9 +86,10 @@ struct ScriptedTeach : ::testing::Test {
         settler.at("currentRole") = "Unemployed";
         settler.at("level") = 0;
         settler.at("serialNumber") = 0;
-        settler.at("unitPosition").at("x") = 9.0;
+        // A settler idles by the campfire; the hero stands near it.
+        settler.at("unitPosition").at("x") = -1.0;
         units = Json::array({settler});
-        state.at("hero").at("Player").at("position").at("x") = 6.0;
+        state.at("hero").at("Player").at("position").at("x") = 2.0;
         state.at("wallet").at("Wallet") = Json{{"$class", "WalletSave"}, {"gold", 900}, {"wood", 600}, {"rocks", 400},
                                                {"gems", 5}};
         const auto graph = SaveJson::ToGraph(state);
@@ -80,6 +104,7 @@ struct ScriptedTeach : ::testing::Test {
 // The hero recruits the settler, walks to the builders' school, selects it and presses teach: the
 // settler walks in, learns for the first builder's time and comes out a level-1 builder with
 // serial number 1; the school is idle again and the wallet paid exactly the first builder's price.
+// On the next start the builder builds the house and the settler limit grows by one house level.
 TEST_F(ScriptedTeach, TheHeroSendsASettlerToTheBuildersSchoolAndABuilderComesOut) {
     WriteSettlerSave();
     const Json& price = builderTrade.at("costsFor1Unit").at(1);
@@ -105,6 +130,24 @@ TEST_F(ScriptedTeach, TheHeroSendsASettlerToTheBuildersSchoolAndABuilderComesOut
     EXPECT_EQ(wallet.at("rocks"), 400 - price.at("rocks").get<int>());
     EXPECT_EQ(wallet.at("gems"), 5);
     EXPECT_EQ(taught.at("serial_numbers").at("SerialNumbersHolder").at("builderNumber"), 2);
+
+    // The new builder builds the house, and the village may hold more settlers.
+    const std::filesystem::path scene = folder.Path() / "house-scene.json";
+    // The builder idles by the castle now: the hero catches up with it on its way there.
+    const Json housed = Play("at 0.5 walk-to Unit 1\n"
+                             "at 6 walk-to Unit 1\n"
+                             "at 9 tap-object Unit 1\n"
+                             "at 10 walk-to House\n"
+                             "at 20 tap-object Unit 1\n"
+                             "at 21 press House/Buttons/Build button\n"
+                             "at " + std::to_string(28.0 + houseDuration) + " quit\n",
+                             "house", 0, "--dump-scene '" + scene.string() + "'");
+    const Json& house = housed.at("house").at("Apartment");
+    EXPECT_EQ(house.at("_state"), "Finished");
+    EXPECT_EQ(house.at("level"), 1);
+    std::ifstream sceneIn(scene);
+    ASSERT_TRUE(sceneIn);
+    EXPECT_EQ(LimitText(Json::parse(sceneIn)), "1/" + std::to_string(initialSettlers + settlersPerHouseLevel));
 }
 
 }  // namespace

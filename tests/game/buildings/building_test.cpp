@@ -382,6 +382,8 @@ TEST(BuildingRecords, EveryKindRoundTripsItsRecordAndRefusesAnother) {
     school.skipPrice = 7;
     ToiletSave toilet;
     toilet.building = building;
+    // The duration is the configured one, whatever the file says: the default without settings.
+    toilet.suspending = BuildingActionSave(true, Toilet::defaultSuspendingDuration, 2.0f);
     TrainingFieldSave training;
     training.building = building;
     training.skipPriceForUpgrading = 5;

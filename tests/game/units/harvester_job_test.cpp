@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "tests/game/units/harvest_street.h"
 #include "tests/support/log_capture.h"
@@ -323,6 +326,30 @@ TEST_F(Harvesting, TheMineOffersItsButtonToAMinerOnceBuilt) {
     EXPECT_FALSE(panel.harvestButton->ActiveSelf()) << "a full miner is not offered the button";
     mine.StartHarvesting();
     EXPECT_FALSE(unit.minerJob->canHarvest);
+}
+
+}  // namespace
+
+namespace {
+
+// Waiting near the storage: slow walks between points within the radius, a pause at each of a
+// length between the bounds, which may come in either order.
+TEST_F(Harvesting, AnIdleHarvesterWandersWithinTheRadiusAndPausesBetweenTheBoundsInEitherOrder) {
+    for (const auto& [low, high] : {std::pair{1.0f, 3.0f}, std::pair{3.0f, 1.0f}, std::pair{2.0f, 2.0f}}) {
+        SCOPED_TRACE(std::to_string(low) + " to " + std::to_string(high));
+        Unit& unit = harvest.Harvester(UnitRole::WoodCutter, HarvestStreet::storageX + 0.5f);
+        WoodCutterJob& job = *unit.woodCuttingJob;
+        job.waitingTimeMin = low;
+        job.waitingTimeMax = high;
+        float longestPause = 0.0f;
+        for (float t = 0.0f; t < 20.0f; t += Testing::frame) {
+            village.scene.Step(Testing::frame);
+            EXPECT_LE(DistanceX(unit, HarvestStreet::storageX), job.patrolingRadius + 0.05f);
+            longestPause = std::max(longestPause, job.PatrollingWaitingTimer());
+        }
+        EXPECT_GE(longestPause, std::min(low, high) - 1e-3f);
+        EXPECT_LE(longestPause, std::max(low, high) + 1e-3f);
+    }
 }
 
 }  // namespace

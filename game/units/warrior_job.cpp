@@ -1,0 +1,19 @@
+#include "game/units/warrior_job.h"
+
+#include "engine/scene/scene.h"
+#include "game/buildings/barrack.h"
+#include "game/buildings/campfire.h"
+#include "game/buildings/castle.h"
+
+void WarriorJob::Setup(Unit& owner, UnitSkinController& skinController, UnitUIPresentor& panel) {
+    JobActivity::Setup(owner, skinController, panel);
+    barrack = Engine::Handle<Barrack>(GetScene().FindObjectOfType<Barrack>());
+}
+
+const Building* WarriorJob::Home() const {
+    if (const Barrack* army = barrack.Get(); army && army->IsBuilt()) return army;
+    if (const Castle* home = castle.Get(); home && home->IsBuilt()) return home;
+    return campfire.Get();
+}
+
+void WarriorJob::DoActivity() { PatrollingNearBuilding(Home()); }
