@@ -10,10 +10,21 @@
 // hero comes from the left (mirrored for the other side).
 namespace BattleLayout {
 
-// Every battle's pair stands at the same two places, one past each end of the village; only the
-// current battle's pair is there.
-inline constexpr std::array leftCenters = {Engine::Vector3{-96.0f, 0.0f, 0.0f}};
-inline constexpr std::array rightCenters = {Engine::Vector3{96.0f, 0.0f, 0.0f}};
+// The battles' pairs stand past each end of the village, one battle's five units farther out than
+// the next one's and back again, so that a hero standing in the trigger of the place just won is
+// never inside a trigger of the next battle's place when it appears there. Battles past the list
+// share its last places.
+inline constexpr float nearCenter = 91.0f;
+inline constexpr float farCenter = 96.0f;
+inline constexpr int listedBattles = 12;
+template <int Side>
+constexpr std::array<Engine::Vector3, listedBattles> Centers() {
+    std::array<Engine::Vector3, listedBattles> centers{};
+    for (int i = 0; i < listedBattles; ++i) centers[i] = {Side * (i % 2 == 0 ? farCenter : nearCenter), 0.0f, 0.0f};
+    return centers;
+}
+inline constexpr std::array leftCenters = Centers<-1>();
+inline constexpr std::array rightCenters = Centers<1>();
 
 inline constexpr float placeHalfWidth = 11.0f;
 inline constexpr float triggerOffset = 7.0f;

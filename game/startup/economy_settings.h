@@ -17,7 +17,8 @@ struct KitchenSettings {
     void SetCookDuration(float newDuration) { cookDuration = newDuration; }
 };
 
-// Shared by every toilet of the village.
+// Shared by every toilet of the village; a toilet takes the duration when it is set up and when a
+// visit starts, so the page's figure governs over the toilet's own default.
 struct ToiletSettings {
     float suspendingDuration = 5.0f;  // seconds to turn a worker back into a settler
 

@@ -92,8 +92,8 @@ struct BattleFlow : ::testing::Test {
     }
     // Onto the left place through its right trigger, or onto the right place through its left one.
     void Enter(bool leftPlace = true) {
-        const float x = leftPlace ? BattleLayout::leftCenters[0].x + BattleLayout::triggerOffset
-                                  : BattleLayout::rightCenters[0].x - BattleLayout::triggerOffset;
+        const float center = Place(leftPlace).GetTransform().Position().x;
+        const float x = leftPlace ? center + BattleLayout::triggerOffset : center - BattleLayout::triggerOffset;
         village.hero->GetTransform().SetPosition({x, 1.0f, 0.0f});
         Step(1);
     }
@@ -318,6 +318,9 @@ TEST_F(BattleFlow, WinningTheLastRoundOpensTheNextBattleAndItsBuildings) {
     EXPECT_EQ(goneHome(), 1);
     Step(6);
     EXPECT_EQ(goneHome(), 2);
+    // The next battle's place appeared off the hero's feet: no round starts by itself.
+    EXPECT_FALSE(battle->HasCurrentCenter());
+    EXPECT_FALSE(Shown(screen->NoArmyAlert));
 }
 
 // From the battle named by the scene value on, the hero and the warriors walk back to the retreat
