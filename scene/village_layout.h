@@ -60,6 +60,8 @@ inline constexpr int unitsPlacedInPool = 4;
 inline constexpr float newcomerSpawnX = 12.0f;
 inline constexpr float newcomerSpawnRadius = 3.0f;
 inline constexpr float newcomerArrivalSeconds = 20.0f;
+// The newcomer's bar over the campfire, above its name plate.
+inline constexpr float newcomerBarHeight = 3.0f;
 // The work bar and the load over a unit, in world units above its feet, and their sizes.
 inline constexpr float unitBarHeight = 2.85f;
 inline constexpr Engine::Vector2 unitBarSize{160.0f, 22.0f};

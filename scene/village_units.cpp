@@ -12,8 +12,8 @@
 #include "game/hero/squad_controller.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/startup/localized_text.h"
-#include "game/startup/balance_records.h"
 #include "game/ui/progress_bar.h"
+#include "game/startup/balance_records.h"
 #include "game/units/miner_job.h"
 #include "game/units/rock_crasher_job.h"
 #include "game/units/wood_cutter_job.h"
@@ -131,6 +131,24 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     return object;
 }
 
+// The wait for a newcomer, over the campfire; hidden until the campfire counts.
+ProgressBar& NewcomerBar(Scene& scene, Object& campfire) {
+    Object& barLabel = WorldLabel(scene, campfire, "Newcomer progress", Layout::newcomerBarHeight, Layout::unitBarSize);
+    Object& bar = scene.CreateObject("Progress bar", &barLabel);
+    bar.AddComponent<RectTransform>().Stretch();
+    bar.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.85f)).raycastTarget = false;
+    Object& fill = scene.CreateObject("Progress fill", &bar);
+    fill.AddComponent<RectTransform>().Stretch(4.0f);
+    auto& fillImage = fill.AddComponent<Image>("white", Color::Hex(0xFFB060));
+    fillImage.fillMethod = FillMethod::Horizontal;
+    fillImage.raycastTarget = false;
+    auto& progress = barLabel.AddComponent<ProgressBar>();
+    progress.progressBarIndicator = Handle<Object>(bar);
+    progress.progressBarSlider = Handle<Image>(fillImage);
+    progress.HideBar();
+    return progress;
+}
+
 }  // namespace
 
 VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::shared_ptr<FigureLibrary> figures,
@@ -158,7 +176,10 @@ VillageUnits BuildVillageUnits(Scene& scene, const VillageStreet& street, std::s
     spawner.timeForNewUnitToArrive = Layout::newcomerArrivalSeconds;
     spawner.farRowCoordForUnits = Layout::farRow;
     for (Building* building : street.buildings) {
-        if (auto* fire = dynamic_cast<Campfire*>(building)) spawner.campfire = Handle<Campfire>(fire);
+        if (auto* fire = dynamic_cast<Campfire*>(building)) {
+            spawner.campfire = Handle<Campfire>(fire);
+            spawner.progressBar = Handle<ProgressBar>(NewcomerBar(scene, fire->GetObject()));
+        }
     }
     for (Building* building : street.buildings) spawner.converter.allBuildings.emplace_back(building);
 
