@@ -51,6 +51,10 @@ const char* FallbackName(PageSource source) {
     return source == PageSource::Cache ? "the last downloaded copy" : "the shipped copy";
 }
 
+PageNotice::Kind FallbackNotice(PageSource source) {
+    return source == PageSource::Cache ? PageNotice::Kind::UsingCache : PageNotice::Kind::UsingShipped;
+}
+
 }  // namespace
 
 void CVSLoader::Configure(SheetDownloadSettings value) {
@@ -120,7 +124,8 @@ Engine::Routine CVSLoader::DownloadRawCvsTable(std::string sheetId, std::string 
         if (attempt > 0) {
             const double resume = *RealNow() + settings.retryDelaySeconds;
             if (resume >= deadline) break;
-            Notice(label + ": retrying (" + std::to_string(attempt + 1) + " of " + std::to_string(attempts) + ")");
+            Notice(label, PageNotice::Kind::Retrying,
+                   label + ": retrying (" + std::to_string(attempt + 1) + " of " + std::to_string(attempts) + ")");
             const Engine::WaitUntil pause{[this, resume] { return *RealNow() >= resume; }};
             co_await pause;
         }
@@ -163,11 +168,11 @@ Engine::Routine CVSLoader::DownloadRawCvsTable(std::string sheetId, std::string 
     SheetPage page = ReadFallback(sheetId, pageId);
     const std::string because = cause.empty() ? std::string() : cause + "; ";
     if (page.from == PageSource::Cache || (page.from == PageSource::Shipped && download)) {
-        Notice(label + ": " + because + "using " + FallbackName(page.from));
+        Notice(label, FallbackNotice(page.from), label + ": " + because + "using " + FallbackName(page.from));
     } else if (page.from == PageSource::None) {
         Engine::Log::Error("No copy of page " + label + " could be read; its values stay as they are",
                            &GetObject());
-        Notice(label + ": " + because + "not available");
+        Notice(label, PageNotice::Kind::NotAvailable, label + ": " + because + "not available");
     }
     callback(page);
 }
@@ -200,10 +205,10 @@ void CVSLoader::KeepInCache(const SheetPage& page) {
 }
 
 void CVSLoader::Refuse(const std::string& label, const std::string& cause, PageSource insteadFrom) {
-    Notice(label + ": " + cause + "; using " + FallbackName(insteadFrom));
+    Notice(label, FallbackNotice(insteadFrom), label + ": " + cause + "; using " + FallbackName(insteadFrom));
 }
 
-void CVSLoader::Notice(const std::string& text) {
+void CVSLoader::Notice(const std::string& label, PageNotice::Kind kind, const std::string& text) {
     Engine::Log::Warning(text, &GetObject());
-    OnPageNotice.Invoke(text);
+    OnPageNotice.Invoke(PageNotice{label, kind, text});
 }

@@ -71,9 +71,10 @@ public:
     // Tells the loading screen and the log that a download was not used, and why.
     void Refuse(const std::string& label, const std::string& cause, PageSource insteadFrom);
 
-    // Raised when a page is being retried or taken from a fallback, with a line for the loading
-    // screen ("Texts: retrying (2 of 3)", "Texts: no answer in 7 s; using the shipped copy").
-    Engine::Event<const std::string&> OnPageNotice;
+    // Raised when a page is being retried or taken from a fallback: which page, what happens to
+    // it, and the log's line ("Parser_Localization: retrying (2 of 3)"); the loading screen words
+    // it in the player's language.
+    Engine::Event<const PageNotice&> OnPageNotice;
 
     // Reads the fallbacks only; public for the benchmark and the tools. A cached copy that is not
     // UTF-8 text, or too large, is passed over.
@@ -87,7 +88,7 @@ public:
 private:
     Engine::Routine DownloadRawCvsTable(std::string sheetId, std::string pageId, std::string actualUrl,
                                         PageCallback callback, std::string label, double deadline);
-    void Notice(const std::string& text);
+    void Notice(const std::string& label, PageNotice::Kind kind, const std::string& text);
     // Real seconds on the clock service's monotonic clock; null when the scene has no clock.
     std::optional<double> RealNow() const;
 

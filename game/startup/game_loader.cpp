@@ -14,6 +14,9 @@
 #include "game/persistence/saving_system.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/cvs_loader.h"
+#include "game/startup/localization_manager.h"
+#include "game/startup/parser_localization.h"
+#include "game/ui/text_keys.h"
 
 using Engine::Log;
 
@@ -21,7 +24,7 @@ void GameLoader::OnCreate() { LoadGame(true); }
 
 void GameLoader::OnEnable() {
     if (pageLoader && noticeSubscription == 0) {
-        noticeSubscription = pageLoader->OnPageNotice.Add([this](const std::string& text) { ShowNotice(text); });
+        noticeSubscription = pageLoader->OnPageNotice.Add([this](const PageNotice& notice) { ShowNotice(notice); });
     }
 }
 
@@ -38,7 +41,7 @@ void GameLoader::LoadGame(bool needToRestoreState) {
     if (Engine::Object* title = loadingTitle.Get()) title->SetActive(true);
     parseProgress = 0.0f;
     if (Engine::Image* bar = progressBar.Get()) bar->SetFillAmount(0.0f);
-    ShowNotice("");
+    ClearNotice();
     startedAt = RealSeconds();
     if (needToRestoreState && savings) savings->readyToSaveData = false;
     StartRoutine(ParseGameDataAndRestoreState(needToRestoreState));
@@ -46,6 +49,7 @@ void GameLoader::LoadGame(bool needToRestoreState) {
 
 Engine::Routine GameLoader::ParseGameDataAndRestoreState(bool needToRestoreState) {
     if (parsers) {
+        ShowKnownTexts();
         StartRoutine(parsers->ParseGameData());
     } else {
         Log::Error("GameLoader has no balance parser; starting with the editor values", &GetObject());
@@ -57,7 +61,7 @@ Engine::Routine GameLoader::ParseGameDataAndRestoreState(bool needToRestoreState
     }
     if (needToRestoreState) RestoreAndSetUp();
     if (Engine::Object* title = loadingTitle.Get()) title->SetActive(false);
-    ShowNotice("");
+    ClearNotice();
 
     Engine::CanvasGroup* canvas = loadingCanvas.Get();
     while (canvas && canvas->Alpha() > 0.0f) {
@@ -107,6 +111,28 @@ void GameLoader::RestoreAndSetUp() {
     if (savings) savings->readyToSaveData = true;
 }
 
-void GameLoader::ShowNotice(const std::string& text) {
-    if (Engine::Text* notice = pageNotice.Get()) notice->text = text;
+void GameLoader::ShowNotice(const PageNotice& notice) {
+    Engine::Text* line = pageNotice.Get();
+    if (line == nullptr) return;
+    std::string text = LocalizationManager::GetTranslate(std::string(TextKeys::LoadingNotice(notice.kind)));
+    const std::string page = LocalizationManager::GetTranslate(TextKeys::PageName(notice.page));
+    const std::size_t slot = text.find("{0}");
+    if (slot != std::string::npos) text.replace(slot, 3, page.empty() ? notice.page : page);
+    line->text = text.empty() ? notice.text : text;
+}
+
+void GameLoader::ClearNotice() {
+    if (Engine::Text* line = pageNotice.Get()) line->text.clear();
+}
+
+void GameLoader::ShowKnownTexts() {
+    if (pageLoader == nullptr || parsers == nullptr) return;
+    for (GoogleSheetParserBase* parser : parsers->parsers) {
+        auto* texts = parser ? parser->As<Parser_Localization>() : nullptr;
+        if (texts == nullptr || texts->SheetId().empty()) continue;
+        SheetPage page = pageLoader->ReadFallback(texts->SheetId(), texts->PageId());
+        if (page.text.empty()) continue;
+        texts->ReceiveRawData(std::move(page.text));
+        texts->ProcessPage();
+    }
 }

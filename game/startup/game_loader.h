@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/signal/event.h"
+#include "game/startup/page_source.h"
 #include "engine/time/routine.h"
 
 namespace Engine {
@@ -55,7 +56,12 @@ public:
 private:
     Engine::Routine ParseGameDataAndRestoreState(bool needToRestoreState);
     void RestoreAndSetUp();
-    void ShowNotice(const std::string& text);
+    // Words a page's notice in the player's language, naming the page by what it holds.
+    void ShowNotice(const PageNotice& notice);
+    void ClearNotice();
+    // Until the texts page of this start arrives, the loading screen speaks from the last good
+    // copy (the cached download, else the shipped page).
+    void ShowKnownTexts();
     // Real seconds on the clock service's monotonic clock; none without a clock.
     std::optional<double> RealSeconds() const;
     // "Play begins after 1.84 s of loading": the moment a player can act, and what the start cost.

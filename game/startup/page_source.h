@@ -21,3 +21,11 @@ struct SheetPage {
     std::string sheetId;
     std::string pageId;
 };
+
+// What the loader tells about a page that is not simply downloaded.
+struct PageNotice {
+    enum class Kind { Retrying, UsingCache, UsingShipped, NotAvailable };
+    std::string page;  // the parser's name
+    Kind kind = Kind::Retrying;
+    std::string text;  // the log's line, in English
+};

@@ -13,6 +13,22 @@ std::string OfferName(std::string_view offerId) { return std::string(offerId) + 
 
 std::string OfferDescription(std::string_view offerId) { return std::string(offerId) + "_description"; }
 
+std::string PageName(std::string_view parserName) {
+    constexpr std::string_view prefix = "Parser_";
+    if (parserName.substr(0, prefix.size()) == prefix) parserName.remove_prefix(prefix.size());
+    return "page_" + std::string(parserName);
+}
+
+std::string_view LoadingNotice(PageNotice::Kind kind) {
+    switch (kind) {
+        case PageNotice::Kind::Retrying: return "loading_retrying";
+        case PageNotice::Kind::UsingCache: return "loading_fallback";
+        case PageNotice::Kind::UsingShipped: return "loading_shipped";
+        case PageNotice::Kind::NotAvailable: return "loading_unavailable";
+    }
+    return "loading_retrying";
+}
+
 std::vector<std::string> All(const BalanceRecords& records) {
     std::vector<std::string> keys;
     const auto add = [&](const auto& list) {
@@ -23,6 +39,7 @@ std::vector<std::string> All(const BalanceRecords& records) {
     add(shop);
     add(tutorial);
     add(general);
+    for (std::string_view parser : pages) keys.push_back(PageName(parser));
     for (int value = 0;; ++value) {
         const auto key = CautionMessageKey(static_cast<CautionCase>(value));
         if (!key) break;

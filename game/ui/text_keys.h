@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/startup/page_source.h"
+
 struct BalanceRecords;
 
 // Keys of the texts page that the code names; a text placed in the scene carries its key in its
@@ -41,10 +43,25 @@ inline constexpr std::array<std::string_view, 14> tutorial = {
 };
 
 // The loading screen, the music and the resources.
-inline constexpr std::array<std::string_view, 9> general = {
-    "loading_title", "loading_retrying", "loading_fallback", "music_village",  "music_battle",
-    "resource_gold", "resource_wood",    "resource_rocks",   "resource_gems",
+inline constexpr std::array<std::string_view, 11> general = {
+    "loading_title",  "loading_retrying", "loading_fallback", "loading_shipped", "loading_unavailable",
+    "music_village",  "music_battle",     "resource_gold",    "resource_wood",   "resource_rocks",
+    "resource_gems",
 };
+
+// What each sheet page holds, by its parser: "Parser_BuildPrices" → "page_BuildPrices".
+inline constexpr std::array<std::string_view, 19> pages = {
+    "Parser_Localization",      "Parser_BuildPrices",         "Parser_BuildingDurations",
+    "Parser_CastleUnlockLevels", "Parser_EducationAndUpgradePrices", "Parser_EducationDurations",
+    "Parser_UpgradeDurations",  "Parser_CookPrices",          "Parser_WorkDurations",
+    "Parser_WorkersStats",      "Parser_StorageCapacity",     "Parser_QuantityLimitations",
+    "Parser_CoinsInShop",       "Parser_GemsInShop",          "Parser_OfferParams",
+    "Parser_SlotParams",        "Parser_AllBattlesData",      "Parser_WarriorsStats",
+    "Parser_EnemyStats",
+};
+std::string PageName(std::string_view parserName);
+// The loading screen's line for a page's notice; "{0}" stands for the page's name.
+std::string_view LoadingNotice(PageNotice::Kind kind);
 
 // A building's name, by the id of its balance record: "build_castle" → "build_castle_name".
 std::string BuildingName(std::string_view progressionId);

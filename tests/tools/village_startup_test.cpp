@@ -10,12 +10,14 @@
 #include "engine/io/local_file_system.h"
 #include "engine/net/curl_web_requests.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/game_loader.h"
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/localization_manager.h"
 #include "scene/village_scene.h"
 #include "game/startup/cvs_loader.h"
+#include "game/ui/text_keys.h"
 #include "tests/support/faulty_http_server.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sheet_server/sheet_server.h"
@@ -101,6 +103,37 @@ TEST(VillageStartup, WithADeadAddressPlayStartsWithinSeconds) {
     ASSERT_TRUE(startup.ready);
     EXPECT_LT(took, 10s) << "a dead server must cost seconds, not forever";
     for (PageSource source : startup.Sources()) EXPECT_EQ(source, PageSource::Shipped);
+}
+
+// The loading screen speaks the player's language before this start's texts page arrives, and it
+// names a page that does not come by what the page holds, never by a class name.
+TEST(VillageStartup, TheLoadingScreenSpeaksFromTheKnownTextsAndNamesPagesByWhatTheyHold) {
+    VillageStartup startup("http://127.0.0.1:9");
+    ASSERT_NE(startup.village.loader->loadingTitle.Get(), nullptr);
+    const std::string title = LocalizationManager::GetTranslate("loading_title");
+    EXPECT_FALSE(title.empty()) << "the shipped texts are known before any download ends";
+    EXPECT_EQ(startup.village.parser->parsers.front()->Source(), PageSource::None) << "no page has arrived yet";
+
+    Engine::Text* notice = startup.village.loader->pageNotice.Get();
+    ASSERT_NE(notice, nullptr);
+    std::vector<std::string> seen;
+    const auto start = std::chrono::steady_clock::now();
+    while (!startup.ready && std::chrono::steady_clock::now() - start < 20s) {
+        startup.scene->Step(0.02f);
+        if (!notice->text.empty() && (seen.empty() || seen.back() != notice->text)) seen.push_back(notice->text);
+        std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_FALSE(seen.empty()) << "a dead host is told on the loading screen";
+    for (const std::string& line : seen) {
+        EXPECT_EQ(line.find("Parser_"), std::string::npos) << line;
+        EXPECT_EQ(line.find("{0}"), std::string::npos) << line;
+        bool namedByContent = false;
+        for (std::string_view parser : TextKeys::pages) {
+            const std::string name = LocalizationManager::GetTranslate(TextKeys::PageName(parser));
+            namedByContent = namedByContent || (!name.empty() && line.find(name) != std::string::npos);
+        }
+        EXPECT_TRUE(namedByContent) << line;
+    }
 }
 
 // One start against a host on which every page goes wrong in its own way: play begins within ten

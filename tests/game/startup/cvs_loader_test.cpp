@@ -77,7 +77,7 @@ protected:
         settings.retryDelaySeconds = 0.1f;
         settings.shippedFolder = shipped.Path();
         loader->Configure(settings);
-        loader->OnPageNotice.Add([this](const std::string& text) { notices.push_back(text); });
+        loader->OnPageNotice.Add([this](const PageNotice& notice) { notices.push_back(notice.text); });
     }
 
     // Steps frames of `frameSeconds` scene time until the page arrives; the network is real, so
