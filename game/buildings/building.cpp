@@ -164,16 +164,20 @@ void Building::CheckIfNeedToShowLevel() {
     }
 }
 
-void Building::Update() {
-    if (!playerIsClose || buildingState == BuildState::NotAvailable) return;
-    BuildingPresentor* panel = presentor.Get();
-    if (!panel) return;
+bool Building::BeginFrameByPanel(BuildingPresentor* panel) {
+    if (!playerIsClose || buildingState == BuildState::NotAvailable || !panel) return false;
     if (buildingState == BuildState::InProgress) {
         panel->ShowInfoWhileBuilding();
-        return;
+        return false;
     }
     const SquadController* party = squad.Get();
     cachedSelectedUnit = Engine::Handle<Unit>(party ? party->GetSelectedUnit() : nullptr);
+    return true;
+}
+
+void Building::Update() {
+    BuildingPresentor* panel = presentor.Get();
+    if (!BeginFrameByPanel(panel)) return;
     if (!cachedSelectedUnit || !IsBuilderSelected()) {
         canInteract = false;
         panel->ShowInfoWhileNobodySelected(buildingState);

@@ -143,6 +143,10 @@ protected:
     void TrySetNewVisual();
     void TrySetNextLevelBuildInfo();
     void CheckIfNeedToShowLevel();
+    // A frame's first steps while the hero may stand by: false when the frame has nothing more to
+    // do (the hero is away, there is no panel, or a build runs, which the panel then shows);
+    // otherwise the squad's selected unit is cached for the rest of the frame.
+    bool BeginFrameByPanel(BuildingPresentor* panel);
 
     Engine::Handle<Castle> castle;
     Engine::Handle<Unit> cachedSelectedUnit;

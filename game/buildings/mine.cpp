@@ -11,15 +11,8 @@ bool IsMiner(const Unit* unit) { return unit && unit->GetCurrentRole() == UnitRo
 }  // namespace
 
 void Mine::Update() {
-    if (!playerIsClose || buildingState == BuildState::NotAvailable) return;
     MinePresentor* panel = kitchenPresentor.Get();
-    if (!panel) return;
-    if (buildingState == BuildState::InProgress) {
-        panel->ShowInfoWhileBuilding();
-        return;
-    }
-    const SquadController* party = squad.Get();
-    cachedSelectedUnit = Engine::Handle<Unit>(party ? party->GetSelectedUnit() : nullptr);
+    if (!BeginFrameByPanel(panel)) return;
     const Unit* selected = cachedSelectedUnit.Get();
     if (buildingState == BuildState::NotBuilt && selected && IsBuilderSelected()) {
         canInteract = true;

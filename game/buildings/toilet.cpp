@@ -41,15 +41,8 @@ float Toilet::ConfiguredDuration() const {
 // --- Frame ---
 
 void Toilet::Update() {
-    if (!playerIsClose || buildingState == BuildState::NotAvailable) return;
     ToiletPresentor* panel = toiletPresentor.Get();
-    if (!panel) return;
-    if (buildingState == BuildState::InProgress) {
-        panel->ShowInfoWhileBuilding();
-        return;
-    }
-    const SquadController* party = squad.Get();
-    cachedSelectedUnit = Engine::Handle<Unit>(party ? party->GetSelectedUnit() : nullptr);
+    if (!BeginFrameByPanel(panel)) return;
     if (buildingState == BuildState::NotBuilt && cachedSelectedUnit && IsBuilderSelected()) {
         canInteract = true;
         SetCostsOnPresentor();

@@ -216,6 +216,15 @@ void GoogleSheetParserBase::ReportProblem(int row, int column, std::string found
     ListProblem({row, column, Cell(row, column), std::move(logLine), std::move(found), std::move(expected)});
 }
 
+void GoogleSheetParserBase::CheckRowLabel(int row, const char* kind) {
+    std::string label = Cell(row, 0);
+    if (!label.empty() && label.back() == '\r') label.pop_back();
+    if (label.empty() || label == kind) return;
+    ReportProblem(row, 0, '"' + label + '"', std::string("the ") + kind + "'s row",
+                  "Row " + std::to_string(row) + " of the " + Name() + " is labelled " + label + ", expected " + kind +
+                      "; it is read as the " + kind + "'s");
+}
+
 void GoogleSheetParserBase::LogProblem(const std::string& line) {
     if (problemCount < problemsLoggedOneByOne) Engine::Log::Error(line, &GetObject());
 }

@@ -115,6 +115,9 @@ protected:
     void ReportUnknownKey(int row, int column, const std::string& key, std::string logLine = {});
     // Lists any other problem of a cell, with the log line written for it.
     void ReportProblem(int row, int column, std::string found, std::string expected, std::string logLine);
+    // Pages whose rows are labelled by kind in cell 0: a label that names another kind tells that
+    // rows were moved, and is listed; the rows are still read by their place, as the game always has.
+    void CheckRowLabel(int row, const char* kind);
 
     // Writes entry `level` of a level table only inside the table; a level past it is logged and
     // listed, and the table keeps its length.

@@ -20,18 +20,9 @@ void Parser_EnemyStats::ProcessData() {
     MarkDone();
 }
 
-void Parser_EnemyStats::CheckLabel(int row, const char* kind) {
-    std::string label = Cell(row, 0);
-    if (!label.empty() && label.back() == '\r') label.pop_back();
-    if (label.empty() || label == kind) return;
-    ReportProblem(row, 0, '"' + label + '"', std::string("the ") + kind + "'s row",
-                  "Row " + std::to_string(row) + " of the " + Name() + " is labelled " + label + ", expected " + kind +
-                      "; it is read as the " + kind + "'s");
-}
-
 void Parser_EnemyStats::ReadKind(EnemyStats* stats, int hitPointsRow, const char* kind) {
-    CheckLabel(hitPointsRow, kind);
-    CheckLabel(hitPointsRow + 1, kind);
+    CheckRowLabel(hitPointsRow, kind);
+    CheckRowLabel(hitPointsRow + 1, kind);
     hp_coef = CellFloat(hitPointsRow, coefColumn);
     dmg_coef = CellFloat(hitPointsRow + 1, coefColumn);
     const float attackCooldown = CellFloat(hitPointsRow, cooldownColumn);

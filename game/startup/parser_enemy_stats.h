@@ -20,9 +20,6 @@ public:
     void ProcessData() override;
 
 private:
-    // A label in cell 0 that names another kind tells that rows were moved; the rows are still
-    // read by their place, as the game always has.
-    void CheckLabel(int row, const char* kind);
     void ReadKind(EnemyStats* stats, int hitPointsRow, const char* kind);
 
     float hp_coef = 0.0f;

@@ -20,19 +20,10 @@ void Parser_WarriorsStats::ProcessData() {
     MarkDone();
 }
 
-void Parser_WarriorsStats::CheckLabel(int row, const char* kind) {
-    std::string label = Cell(row, 0);
-    if (!label.empty() && label.back() == '\r') label.pop_back();
-    if (label.empty() || label == kind) return;
-    ReportProblem(row, 0, '"' + label + '"', std::string("the ") + kind + "'s row",
-                  "Row " + std::to_string(row) + " of the " + Name() + " is labelled " + label + ", expected " + kind +
-                      "; it is read as the " + kind + "'s");
-}
-
 void Parser_WarriorsStats::ReadKind(WarriorStats* stats, int hitPointsRow, const char* kind) {
     const int damageRow = hitPointsRow + 1;
-    CheckLabel(hitPointsRow, kind);
-    CheckLabel(damageRow, kind);
+    CheckRowLabel(hitPointsRow, kind);
+    CheckRowLabel(damageRow, kind);
     hp_start = CellFloat(hitPointsRow, startColumn);
     hp_upgradeValue = CellFloat(hitPointsRow, upgradeColumn);
     dmg_start = CellFloat(damageRow, startColumn);

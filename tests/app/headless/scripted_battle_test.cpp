@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
-#include "game/persistence/save_graph.h"
-#include "game/persistence/save_json.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
@@ -18,34 +13,14 @@ using Json = nlohmann::ordered_json;
 // The game run headless on one persistent data folder, from a save that the test writes: a new
 // village whose hero leads two level-1 knights.
 struct ScriptedBattle : ::testing::Test {
-    Testing::TempDir folder;
-    std::filesystem::path data = folder.Path() / "data";
+    Testing::ScriptedRun run;
     Json squadSave;
     Json firstRound;
 
-    Json Run(const std::string& script, const std::string& name, const std::string& extra = "") {
-        const std::filesystem::path scriptPath = folder.Path() / (name + ".script");
-        std::ofstream(scriptPath) << script;
-        const std::filesystem::path dump = folder.Path() / (name + ".json");
-        const std::filesystem::path log = folder.Path() / (name + ".log");
-        const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --data-dir '" +
-                                    data.string() + "' --input '" + scriptPath.string() + "' --dump-state '" +
-                                    dump.string() + "' " + extra + " >'" + log.string() + "' 2>&1";
-        const int raw = std::system(command.c_str());
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << text.str();
-        std::ifstream in(dump);
-        EXPECT_TRUE(in) << "no state dump\n" << text.str();
-        return in ? Json::parse(in) : Json::object();
-    }
-
     void SetUp() override {
-        const std::filesystem::path balancePath = folder.Path() / "balance.json";
-        squadSave = Run("at 0.1 quit\n", "new", "--dump-balance '" + balancePath.string() + "'");
-        std::ifstream balanceIn(balancePath);
-        ASSERT_TRUE(balanceIn);
-        firstRound = Json::parse(balanceIn).at("records").at("AllBattlesData").at("").at("battles").at(0).at("rounds").at(0);
+        Testing::ScriptedRun::NewGame game = run.StartNewGame();
+        squadSave = game.state;
+        firstRound = game.records.at("AllBattlesData").at("").at("battles").at(0).at("rounds").at(0);
         Json& holder = squadSave.at("all_units").at("AllUnitsSaveHolder");
         Json& units = holder.at("units");
         Json knight = units.at(0);
@@ -63,14 +38,7 @@ struct ScriptedBattle : ::testing::Test {
         holder.at("squadQuantity") = 2;
     }
 
-    void WriteSave() {
-        const auto graph = SaveJson::ToGraph(squadSave);
-        ASSERT_TRUE(graph) << graph.GetError().Describe();
-        const auto bytes = WriteSaveGraph(*graph);
-        ASSERT_TRUE(bytes) << bytes.GetError().Describe();
-        std::ofstream(data / "save.sav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    }
+    void WriteSave() { run.WriteSave(squadSave); }
 
     static const Json* FindObject(const Json& scene, const std::string& path) {
         for (const Json& object : scene.at("objects")) {
@@ -86,10 +54,10 @@ struct ScriptedBattle : ::testing::Test {
 // credits exactly the round's reward, and the round index stands at 1.
 TEST_F(ScriptedBattle, TwoKnightsWinTheFirstRoundAndTheWalletGrowsByItsReward) {
     WriteSave();
-    const std::filesystem::path scenePath = folder.Path() / "ready.scene.json";
-    Run("at 0.5 walk-to -90\n"
-        "at 26 quit\n",
-        "ready", "--dump-scene '" + scenePath.string() + "'");
+    const std::filesystem::path scenePath = run.Folder() / "ready.scene.json";
+    run.Play("at 0.5 walk-to -90\n"
+             "at 26 quit\n",
+             "ready", "--dump-scene '" + scenePath.string() + "'");
     std::ifstream sceneIn(scenePath);
     ASSERT_TRUE(sceneIn);
     const Json scene = Json::parse(sceneIn);
@@ -102,11 +70,11 @@ TEST_F(ScriptedBattle, TwoKnightsWinTheFirstRoundAndTheWalletGrowsByItsReward) {
     EXPECT_TRUE(fight->at("ui").at("interactable").get<bool>());
 
     WriteSave();
-    const Json won = Run("at 0.5 walk-to -90\n"
-                         "at 26 press Fight button\n"
-                         "at 60 press Collect button\n"
-                         "at 70 quit\n",
-                         "won");
+    const Json won = run.Play("at 0.5 walk-to -90\n"
+                              "at 26 press Fight button\n"
+                              "at 60 press Collect button\n"
+                              "at 70 quit\n",
+                              "won");
     const Json& battle = won.at("battle_controller").at("Vastholm.Battle.BattleController");
     EXPECT_EQ(battle.at("battleIndex"), 0);
     EXPECT_EQ(battle.at("roundIndex"), 1);

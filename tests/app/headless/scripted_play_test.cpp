@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
@@ -14,26 +10,7 @@ using Json = nlohmann::ordered_json;
 
 // Runs the game headless with a script, on one persistent data folder, and reads the state dump.
 struct ScriptedPlay : ::testing::Test {
-    Testing::TempDir folder;
-
-    std::filesystem::path Write(const std::string& name, const std::string& text) {
-        const std::filesystem::path path = folder.Path() / name;
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    Json Play(const std::string& script, const std::string& dataDir, const std::string& dump) {
-        const std::filesystem::path scriptPath = Write(dump + ".script", script);
-        const std::filesystem::path dumpPath = folder.Path() / dump;
-        const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --data-dir '" +
-                                    (folder.Path() / dataDir).string() + "' --input '" + scriptPath.string() +
-                                    "' --dump-state '" + dumpPath.string() + "' >'" + dumpPath.string() +
-                                    ".log' 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::ifstream in(dumpPath);
-        EXPECT_TRUE(in) << "no state dump";
-        return in ? Json::parse(in) : Json::object();
-    }
+    Testing::ScriptedRun run;
 
     static float X(const Json& vector) { return vector.at("x").get<float>(); }
 };
@@ -49,7 +26,7 @@ constexpr const char* walkRecruitQuit =
     "at 16.0 quit\n";
 
 TEST_F(ScriptedPlay, WalksRecruitsQuitsAndRestores) {
-    const Json first = Play(walkRecruitQuit, "data", "first.json");
+    const Json first = run.Play(walkRecruitQuit, "first");
     const Json& hero = first.at("hero").at("Player");
     // Two seconds left of the knight, which wanders within 2.5 of the campfire at x -1.5.
     EXPECT_NEAR(X(hero.at("position")), -9.5f, 2.6f);
@@ -63,15 +40,17 @@ TEST_F(ScriptedPlay, WalksRecruitsQuitsAndRestores) {
     EXPECT_EQ(knight.at("placeInSquadIndex"), 0);
     EXPECT_LT(X(knight.at("unitPosition")), 0.0f) << "the knight followed the hero back left";
 
-    const Json second = Play("at 1.0 quit\n", "data", "second.json");
+    const Json second = run.Play("at 1.0 quit\n", "second");
     EXPECT_EQ(second.at("hero"), first.at("hero"));
     EXPECT_EQ(second.at("all_units"), first.at("all_units"));
     EXPECT_EQ(second, first);
 }
 
 TEST_F(ScriptedPlay, TheSameScriptGivesTheSameSaveGraph) {
-    const Json one = Play(walkRecruitQuit, "one", "one.json");
-    const Json two = Play(walkRecruitQuit, "two", "two.json");
+    // A second village on a data folder of its own.
+    Testing::ScriptedRun other;
+    const Json one = run.Play(walkRecruitQuit, "one");
+    const Json two = other.Play(walkRecruitQuit, "two");
     EXPECT_EQ(one, two);
 }
 

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
-#include "game/persistence/save_graph.h"
-#include "game/persistence/save_json.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
@@ -17,9 +12,7 @@ using Json = nlohmann::ordered_json;
 
 // The game run headless on one persistent data folder, from a save that the test writes.
 struct ScriptedTeach : ::testing::Test {
-    Testing::TempDir folder;
-    std::filesystem::path data = folder.Path() / "data";
-
+    Testing::ScriptedRun run;
     Json builderTrade;
     double houseDuration = 0.0;
     int initialSettlers = 0;
@@ -40,24 +33,6 @@ struct ScriptedTeach : ::testing::Test {
         return found;
     }
 
-    Json Play(const std::string& script, const std::string& name, int expectedStatus = 0,
-              const std::string& extra = "") {
-        const std::filesystem::path scriptPath = folder.Path() / (name + ".script");
-        std::ofstream(scriptPath) << script;
-        const std::filesystem::path dump = folder.Path() / (name + ".json");
-        const std::filesystem::path log = folder.Path() / (name + ".log");
-        const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --data-dir '" +
-                                    data.string() + "' --input '" + scriptPath.string() + "' --dump-state '" +
-                                    dump.string() + "' " + extra + " >'" + log.string() + "' 2>&1";
-        const int raw = std::system(command.c_str());
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, expectedStatus) << text.str();
-        std::ifstream in(dump);
-        EXPECT_TRUE(in) << "no state dump\n" << text.str();
-        return in ? Json::parse(in) : Json::object();
-    }
-
     static void SetBuilt(Json& state, const std::string& entity, const std::string& kind, const std::string& buildState) {
         Json& record = state.at(entity).at(kind);
         Json& building = record.contains("building") ? record.at("building") : record;
@@ -68,11 +43,9 @@ struct ScriptedTeach : ::testing::Test {
     // A village with a built castle and a built builders' school, a settler outside the squad
     // near the hero, a house site, and a wallet that holds enough for a teaching and a house.
     void WriteSettlerSave() {
-        const std::filesystem::path balancePath = folder.Path() / "balance.json";
-        Json state = Play("at 0.1 quit\n", "new", 0, "--dump-balance '" + balancePath.string() + "'");
-        std::ifstream balanceIn(balancePath);
-        ASSERT_TRUE(balanceIn);
-        const Json records = Json::parse(balanceIn).at("records");
+        Testing::ScriptedRun::NewGame game = run.StartNewGame();
+        Json& state = game.state;
+        const Json& records = game.records;
         builderTrade = records.at("UnitProgression").at("char_builder");
         houseDuration = records.at("BuildingProgression").at("build_house1").at("upgradeDurations").at(1).get<double>();
         const Json& limits = records.at("QuantityLimitations").begin().value();
@@ -92,12 +65,7 @@ struct ScriptedTeach : ::testing::Test {
         state.at("hero").at("Player").at("position").at("x") = 2.0;
         state.at("wallet").at("Wallet") = Json{{"$class", "WalletSave"}, {"gold", 900}, {"wood", 600}, {"rocks", 400},
                                                {"gems", 5}};
-        const auto graph = SaveJson::ToGraph(state);
-        ASSERT_TRUE(graph) << graph.GetError().Describe();
-        const auto bytes = WriteSaveGraph(*graph);
-        ASSERT_TRUE(bytes) << bytes.GetError().Describe();
-        std::ofstream(data / "save.sav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        run.WriteSave(state);
     }
 };
 
@@ -109,13 +77,13 @@ TEST_F(ScriptedTeach, TheHeroSendsASettlerToTheBuildersSchoolAndABuilderComesOut
     WriteSettlerSave();
     const Json& price = builderTrade.at("costsFor1Unit").at(1);
     const double duration = builderTrade.at("upgradeDurationsFor1Unit").at(1).get<double>();
-    const Json taught = Play("at 0.5 walk-to Unit 1\n"
-                             "at 3 tap-object Unit 1\n"
-                             "at 4 walk-to Builders' school\n"
-                             "at 8 tap-object Unit 1\n"
-                             "at 9 press Builders' school/Buttons/Teach button\n"
-                             "at " + std::to_string(20.0 + duration) + " quit\n",
-                             "teach");
+    const Json taught = run.Play("at 0.5 walk-to Unit 1\n"
+                                 "at 3 tap-object Unit 1\n"
+                                 "at 4 walk-to Builders' school\n"
+                                 "at 8 tap-object Unit 1\n"
+                                 "at 9 press Builders' school/Buttons/Teach button\n"
+                                 "at " + std::to_string(20.0 + duration) + " quit\n",
+                                 "teach");
     const Json& builder = taught.at("all_units").at("AllUnitsSaveHolder").at("units").at(0);
     EXPECT_EQ(builder.at("currentRole"), "Builder");
     EXPECT_EQ(builder.at("level"), 1);
@@ -132,16 +100,16 @@ TEST_F(ScriptedTeach, TheHeroSendsASettlerToTheBuildersSchoolAndABuilderComesOut
     EXPECT_EQ(taught.at("serial_numbers").at("SerialNumbersHolder").at("builderNumber"), 2);
 
     // The new builder builds the house, and the village may hold more settlers.
-    const std::filesystem::path scene = folder.Path() / "house-scene.json";
+    const std::filesystem::path scene = run.Folder() / "house-scene.json";
     // The builder idles by the castle now: the hero catches up with it on its way there.
-    const Json housed = Play("at 0.5 walk-to Unit 1\n"
-                             "at 6 walk-to Unit 1\n"
-                             "at 9 tap-object Unit 1\n"
-                             "at 10 walk-to House\n"
-                             "at 20 tap-object Unit 1\n"
-                             "at 21 press House/Buttons/Build button\n"
-                             "at " + std::to_string(28.0 + houseDuration) + " quit\n",
-                             "house", 0, "--dump-scene '" + scene.string() + "'");
+    const Json housed = run.Play("at 0.5 walk-to Unit 1\n"
+                                 "at 6 walk-to Unit 1\n"
+                                 "at 9 tap-object Unit 1\n"
+                                 "at 10 walk-to House\n"
+                                 "at 20 tap-object Unit 1\n"
+                                 "at 21 press House/Buttons/Build button\n"
+                                 "at " + std::to_string(28.0 + houseDuration) + " quit\n",
+                                 "house", "--dump-scene '" + scene.string() + "'");
     const Json& house = housed.at("house").at("Apartment");
     EXPECT_EQ(house.at("_state"), "Finished");
     EXPECT_EQ(house.at("level"), 1);
