@@ -5,6 +5,7 @@
 # village.png  the same street from a save edited so that every building stands at level 2
 # panel_ru.png that village in Russian, the castle's panel open with the hero standing there
 # gallery.png  every figure with its caption
+# battle.png   a new game's knight a few seconds into the first fight
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build/release}"
@@ -47,4 +48,5 @@ shoot --data-dir "$scratch/built" --screenshot "$out/village.png" --frames 600 -
 cp -r "$scratch/built" "$scratch/ru"
 shoot --data-dir "$scratch/ru" --language ru --screenshot "$out/panel_ru.png" --frames 400 --input "$scripts/castle_walk.txt"
 shoot --gallery --screenshot "$out/gallery.png" --frames 150
+shoot --data-dir "$scratch/battle" --screenshot "$out/battle.png" --input "$scripts/battle_fight.txt"
 echo "screenshots written to $out"
