@@ -19,6 +19,7 @@
 #include "game/ui/resource_presentor.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/unit_group_presentor.h"
+#include "game/units/role_name_key.h"
 #include "game/units/units_quantity.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/layout_element.h"
@@ -87,9 +88,10 @@ Object& BuildPopulationPanel(Scene& scene, Object& canvas, UnitsQuantity& quanti
         Object& icon = UiObject(scene, std::string(look.name) + " icon", cell);
         icon.AddComponent<RectTransform>().Stretch();
         auto& image = icon.AddComponent<Image>("white", Color::Hex(look.color, 0.9f));
-        Object& letter = UiObject(scene, std::string(look.name) + " letter", icon);
-        letter.AddComponent<RectTransform>().Place({0.5f, 1.0f}, {0.0f, -14.0f}, {60.0f, 24.0f});
-        letter.AddComponent<Text>(look.letter, 18.0f).color = Color::Hex(0x1E2A38);
+        Object& title = UiObject(scene, std::string(look.name) + " title", icon);
+        title.AddComponent<RectTransform>().Place({0.5f, 1.0f}, {0.0f, -13.0f}, {92.0f, 22.0f});
+        title.AddComponent<Text>("", 10.0f).color = Color::Hex(0x1E2A38);
+        title.AddComponent<LocalizedText>().key = RoleNameKey(static_cast<UnitRole>(i + 1));
         Object& number = UiObject(scene, std::string(look.name) + " count", icon);
         number.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, 20.0f}, {60.0f, 30.0f});
         auto& count = number.AddComponent<Text>("0", 24.0f);

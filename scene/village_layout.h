@@ -201,20 +201,20 @@ inline constexpr float movementButtonMargin = 30.0f;
 inline constexpr Engine::Vector2 cameraButtonSize{230.0f, 60.0f};
 inline constexpr Engine::Vector2 counterSize{150.0f, 44.0f};
 
-// The population panel: one cell per role, Unemployed to Wizard, with its colour and letter.
+// The population panel: one cell per role, Unemployed to Wizard, with its colour; the cell names
+// its role from the texts page.
 struct PopulationCell {
     const char* name;
-    const char* letter;
     unsigned color;
 };
 inline constexpr std::array populationCells = {
-    PopulationCell{"Settlers", "S", 0xE8D8B0},  PopulationCell{"Cooks", "C", 0xF2A65A},
-    PopulationCell{"Builders", "B", 0xF2C94C},  PopulationCell{"Miners", "M", 0xB08D57},
-    PopulationCell{"Masons", "R", 0x9AA0A8},    PopulationCell{"Wood cutters", "W", 0x9C6B3C},
-    PopulationCell{"Knights", "K", 0x7FA7D9},   PopulationCell{"Archers", "A", 0x8FBF8A},
-    PopulationCell{"Wizards", "Z", 0xB38FD9},
+    PopulationCell{"Settlers", 0xE8D8B0},  PopulationCell{"Cooks", 0xF2A65A},
+    PopulationCell{"Builders", 0xF2C94C},  PopulationCell{"Miners", 0xB08D57},
+    PopulationCell{"Masons", 0x9AA0A8},    PopulationCell{"Wood cutters", 0x9C6B3C},
+    PopulationCell{"Knights", 0x7FA7D9},   PopulationCell{"Archers", 0x8FBF8A},
+    PopulationCell{"Wizards", 0xB38FD9},
 };
-inline constexpr Engine::Vector2 populationCellSize{64.0f, 64.0f};
+inline constexpr Engine::Vector2 populationCellSize{96.0f, 64.0f};
 inline constexpr float populationCellSpacing = 6.0f;
 inline constexpr float cinematicBarHeight = 90.0f;
 
