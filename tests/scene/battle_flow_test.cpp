@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -32,7 +31,7 @@
 #include "scene/battle_layout.h"
 #include "scene/village_scene.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/persistent_scene.h"
 
 namespace {
 
@@ -40,14 +39,7 @@ using namespace Vastholm::Battle;
 
 // The village as the game builds it, ready to play, with the hero about to step onto the first
 // battle's left place (past the village's left end, entered from its right trigger).
-struct BattleFlow : ::testing::Test {
-    Testing::TempDir persistent;
-    Engine::LocalFileSystem files{persistent.Path()};
-    Engine::Scene scene{[this] {
-        Engine::Services services;
-        services.files = &files;
-        return services;
-    }()};
+struct BattleFlow : ::testing::Test, Testing::PersistentScene {
     VillageScene village = BuildVillageScene(scene);
     BattleController* battle = nullptr;
     BattlePresentor* screen = nullptr;

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/io/local_file_system.h"
 #include "engine/scene/object_lookup.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -14,21 +13,14 @@
 #include "scene/scene_dump.h"
 #include "scene/village_scene.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/persistent_scene.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 // The village as a new game starts it, ready to play.
-struct SceneDump : ::testing::Test {
-    Testing::TempDir persistent;
-    Engine::LocalFileSystem files{persistent.Path()};
-    Engine::Scene scene{[this] {
-        Engine::Services services;
-        services.files = &files;
-        return services;
-    }()};
+struct SceneDump : ::testing::Test, Testing::PersistentScene {
     VillageScene village = BuildVillageScene(scene);
 
     void SetUp() override {

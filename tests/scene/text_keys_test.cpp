@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/game_loader.h"
@@ -20,7 +19,7 @@
 #include "game/ui/text_keys.h"
 #include "scene/village_scene.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/persistent_scene.h"
 
 namespace {
 
@@ -46,14 +45,7 @@ void AddSourceLiterals(KeySources& keys) {
     }
 }
 
-struct TextKeysPage : ::testing::Test {
-    Testing::TempDir persistent;
-    Engine::LocalFileSystem files{persistent.Path()};
-    Engine::Scene scene{[this] {
-        Engine::Services services;
-        services.files = &files;
-        return services;
-    }()};
+struct TextKeysPage : ::testing::Test, Testing::PersistentScene {
     Testing::LogCapture log;
     VillageScene village = BuildVillageScene(scene);
     bool ready = false;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
 #include "game/battle/battle_controller.h"
 #include "game/buildings/building.h"
@@ -29,18 +28,11 @@
 #include "engine/render/camera.h"
 #include "scene/village_layout.h"
 #include "scene/village_scene.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/persistent_scene.h"
 
 namespace {
 
-struct Village : ::testing::Test {
-    Testing::TempDir persistent;
-    Engine::LocalFileSystem files{persistent.Path()};
-    Engine::Scene scene{[this] {
-        Engine::Services services;
-        services.files = &files;
-        return services;
-    }()};
+struct Village : ::testing::Test, Testing::PersistentScene {
     VillageScene village = BuildVillageScene(scene);
     bool ready = false;
 

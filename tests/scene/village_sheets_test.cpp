@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
@@ -14,18 +13,11 @@
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/sheet_settings.h"
 #include "scene/village_scene.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/persistent_scene.h"
 
 namespace {
 
-struct VillageSheets : ::testing::Test {
-    Testing::TempDir persistent;
-    Engine::LocalFileSystem files{persistent.Path()};
-    Engine::Scene scene{[this] {
-        Engine::Services services;
-        services.files = &files;
-        return services;
-    }()};
+struct VillageSheets : ::testing::Test, Testing::PersistentScene {
     VillageScene village = BuildVillageScene(scene);
 
     std::vector<std::string> ParserNames() const {

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/sdl/texture_cache.h"
-#include "engine/io/local_file_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -25,7 +24,7 @@
 #include "scene/village_layout.h"
 #include "scene/village_scene.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/persistent_scene.h"
 
 namespace {
 
@@ -52,14 +51,7 @@ struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 
-struct CaptionWidths : ::testing::Test {
-    Testing::TempDir persistent;
-    Engine::LocalFileSystem files{persistent.Path()};
-    Engine::Scene scene{[this] {
-        Engine::Services services;
-        services.files = &files;
-        return services;
-    }()};
+struct CaptionWidths : ::testing::Test, Testing::PersistentScene {
     Testing::LogCapture log;
     VillageScene village = BuildVillageScene(scene);
     std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontDeleter>> fonts;
