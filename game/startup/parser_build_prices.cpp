@@ -25,7 +25,7 @@ void Parser_BuildPrices::ProcessData() {
 
 std::vector<ResourcesAmount> Parser_BuildPrices::ReadBlock(int goldRow) {
     std::vector<ResourcesAmount> costs{ResourcesAmount{}};
-    const int columns = static_cast<int>(Cells(goldRow).size());
+    const int columns = CellCount(goldRow);
     for (int c = 2; c < columns; ++c) {
         // A silent test: "-" and empty cells give no message, they only mark a level that is not there.
         if (!ReadSheetInt(Cell(goldRow, c))) continue;
