@@ -4,40 +4,25 @@
 #include "game/buildings/barrack.h"
 #include "game/units/units_quantity.h"
 
-void Apartment::OnCreate() {
+void PopulationBuilding::OnCreate() {
     Building::OnCreate();
     if (!quantity) quantity = Engine::Handle<UnitsQuantity>(GetScene().FindObjectOfType<UnitsQuantity>(true));
 }
 
-void Apartment::Setup(const BuildingSave& data) {
+void PopulationBuilding::Setup(const BuildingSave& data) {
     Building::Setup(data);
-    UpdateLimit();
+    RecountLimit();
 }
 
-void Apartment::FinishBuild() {
+void PopulationBuilding::FinishBuild() {
     Building::FinishBuild();
-    UpdateLimit();
+    RecountLimit();
 }
 
-void Apartment::UpdateLimit() const {
-    if (UnitsQuantity* counter = quantity.Get()) counter->UpdateMaxSettlersCount();
+void PopulationBuilding::RecountLimit() const {
+    if (UnitsQuantity* counter = quantity.Get()) UpdateLimit(*counter);
 }
 
-void Barrack::OnCreate() {
-    Building::OnCreate();
-    if (!quantity) quantity = Engine::Handle<UnitsQuantity>(GetScene().FindObjectOfType<UnitsQuantity>(true));
-}
+void Apartment::UpdateLimit(UnitsQuantity& counter) const { counter.UpdateMaxSettlersCount(); }
 
-void Barrack::Setup(const BuildingSave& data) {
-    Building::Setup(data);
-    UpdateLimit();
-}
-
-void Barrack::FinishBuild() {
-    Building::FinishBuild();
-    UpdateLimit();
-}
-
-void Barrack::UpdateLimit() const {
-    if (UnitsQuantity* counter = quantity.Get()) counter->UpdateMaxWarriorsCount();
-}
+void Barrack::UpdateLimit(UnitsQuantity& counter) const { counter.UpdateMaxWarriorsCount(); }

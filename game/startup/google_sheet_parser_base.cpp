@@ -7,6 +7,7 @@
 
 #include "engine/log/log.h"
 #include "game/startup/cvs_loader.h"
+#include "game/startup/sheet_cells.h"
 #include "game/startup/sheet_numbers.h"
 
 namespace {
@@ -159,8 +160,7 @@ std::string GoogleSheetParserBase::DescribeCell(int row, int column) const {
     if (column < 0 || column >= count) {
         return "a short row of " + std::to_string(count) + (count == 1 ? " cell" : " cells");
     }
-    std::string_view text = CellView(row, column);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    const std::string_view text = WithoutLineEnd(CellView(row, column));
     return text.empty() ? std::string("an empty cell") : '"' + std::string(text) + '"';
 }
 
@@ -217,8 +217,7 @@ void GoogleSheetParserBase::ReportProblem(int row, int column, std::string found
 }
 
 void GoogleSheetParserBase::CheckRowLabel(int row, const char* kind) {
-    std::string label = Cell(row, 0);
-    if (!label.empty() && label.back() == '\r') label.pop_back();
+    const std::string label(WithoutLineEnd(CellView(row, 0)));
     if (label.empty() || label == kind) return;
     ReportProblem(row, 0, '"' + label + '"', std::string("the ") + kind + "'s row",
                   "Row " + std::to_string(row) + " of the " + Name() + " is labelled " + label + ", expected " + kind +

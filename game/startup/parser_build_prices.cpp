@@ -7,16 +7,8 @@ void Parser_BuildPrices::ProcessData() {
     GoogleSheetParserBase::ProcessData();
     for (int i = 1; i <= RowCount() - 3; i += 3) {
         const std::string key = Cell(i, 0);
-        std::vector<ResourcesAmount> costs = ReadBlock(i);
-        if (key == "build_house") {
-            BuildingProgression* first = FindRecord(allBuildings, "build_house1");
-            BuildingProgression* second = FindRecord(allBuildings, "build_house2");
-            if (first == nullptr && second == nullptr) ReportUnknownKey(i, 0, key);
-            if (first != nullptr) first->SetCosts(costs);
-            if (second != nullptr) second->SetCosts(std::move(costs));
-        } else if (BuildingProgression* building = FindRecord(allBuildings, key)) {
-            building->SetCosts(std::move(costs));
-        } else {
+        const std::vector<ResourcesAmount> costs = ReadBlock(i);
+        if (!WriteNamedBuildings(allBuildings, key, [&](BuildingProgression& building) { building.SetCosts(costs); })) {
             ReportUnknownKey(i, 0, key);
         }
     }
@@ -25,7 +17,7 @@ void Parser_BuildPrices::ProcessData() {
 
 std::vector<ResourcesAmount> Parser_BuildPrices::ReadBlock(int goldRow) {
     std::vector<ResourcesAmount> costs{ResourcesAmount{}};
-    const int columns = static_cast<int>(Cells(goldRow).size());
+    const int columns = CellCount(goldRow);
     for (int c = 2; c < columns; ++c) {
         // A silent test: "-" and empty cells give no message, they only mark a level that is not there.
         if (!ReadSheetInt(Cell(goldRow, c))) continue;

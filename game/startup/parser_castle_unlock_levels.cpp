@@ -15,15 +15,7 @@ void Parser_CastleUnlockLevels::ProcessData() {
             Engine::Log::Info("currentRow: " + std::to_string(row), &GetObject());
             Engine::Log::Info("castleLevel: " + std::to_string(currentCastleLevel), &GetObject());
         }
-        if (key == "build_house") {
-            BuildingProgression* first = FindRecord(allBuildings, "build_house1");
-            BuildingProgression* second = FindRecord(allBuildings, "build_house2");
-            if (first == nullptr && second == nullptr) ReportUnknownKey(row, 1, key, "Can not find progression with id: " + key);
-            if (first != nullptr) Write(*first, level, row);
-            if (second != nullptr) Write(*second, level, row);
-        } else if (BuildingProgression* building = FindRecord(allBuildings, key)) {
-            Write(*building, level, row);
-        } else {
+        if (!WriteNamedBuildings(allBuildings, key, [&](BuildingProgression& building) { Write(building, level, row); })) {
             ReportUnknownKey(row, 1, key, "Can not find progression with id: " + key);
         }
     }

@@ -44,7 +44,7 @@ int Parser_EducationAndUpgradePrices::CellPrice(int row, int column) {
 
 std::vector<ResourcesAmount> Parser_EducationAndUpgradePrices::ReadBlock(int goldRow) {
     std::vector<ResourcesAmount> costs{ResourcesAmount{}};
-    const int columns = static_cast<int>(Cells(goldRow).size());
+    const int columns = CellCount(goldRow);
     for (int c = 2; c < columns; ++c) {
         // A silent test, as for buildings; a "-" counts, as the 0 it stands for.
         const std::string gold = Cell(goldRow, c);

@@ -56,7 +56,7 @@ void Parser_EducationDurations::ReadTeachingOnly(int row, const std::string& key
 
 void Parser_EducationDurations::ReadWorker(int row, const std::string& key) {
     upgradingDurations.assign(1, 0.0f);
-    const int columns = static_cast<int>(Cells(row).size());
+    const int columns = CellCount(row);
     for (int c = 1; c < columns; ++c) {
         if (!IsMissingMark(Cell(row, c))) upgradingDurations.push_back(CellTime(row, c));
     }

@@ -1,6 +1,7 @@
 #include "game/startup/parser_localization.h"
 
 #include "engine/log/log.h"
+#include "game/startup/sheet_cells.h"
 #include "game/startup/text_case.h"
 
 namespace {
@@ -26,8 +27,7 @@ void Parser_Localization::ProcessData() {
     for (int row = 1; row < RowCount(); ++row) {
         const std::string_view key = CellView(row, 0);
         // A carriage-return line end is no part of the English text.
-        std::string_view last = CellView(row, 2);
-        if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+        const std::string_view last = WithoutLineEnd(CellView(row, 2));
         std::string russian = PrepareText(CellView(row, 1));
         std::string english = PrepareText(last);
         if (key.empty() || russian.empty() || english.empty()) continue;

@@ -94,13 +94,17 @@ struct BuildingStreet {
     }
 
     static PanelParts BuildPanel(Engine::Scene& s, Building& building) {
+        return WirePanel(s, building, building.GetObject().AddComponent<BuildingPresentor>());
+    }
+
+    // The panel's elements under the building, wired to a presentor of any kind already on it.
+    static PanelParts WirePanel(Engine::Scene& s, Building& building, BuildingPresentor& p) {
         PanelParts parts;
         Engine::Object& root = building.GetObject();
         auto element = [&](const std::string& name, Engine::Object& parent) -> Engine::Object& {
             return s.CreateObject(name, &parent);
         };
-        parts.presentor = &root.AddComponent<BuildingPresentor>();
-        BuildingPresentor& p = *parts.presentor;
+        parts.presentor = &p;
         parts.visual = &element("Visual", root);
         p._renderers.emplace_back(&parts.visual->AddComponent<Engine::SpriteRenderer>("white", Engine::Vector2{1, 1}));
         p.visual = parts.visual;

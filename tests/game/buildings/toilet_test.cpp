@@ -5,7 +5,6 @@
 
 #include "game/buildings/toilet.h"
 #include "game/startup/economy_settings.h"
-#include "game/ui/progress_bar.h"
 #include "game/ui/toilet_presentor.h"
 #include "tests/game/buildings/building_street.h"
 
@@ -24,12 +23,8 @@ struct ToiletStreet {
     ToiletSettings settings;
     Toilet* toilet = nullptr;
     ToiletPresentor* panel = nullptr;
-    Engine::Object* title = nullptr;
-    Engine::Object* price = nullptr;
-    Engine::Object* build = nullptr;
-    Engine::Object* skips = nullptr;
+    Testing::PanelParts parts;
     Engine::Object* suspend = nullptr;
-    Engine::Object* bar = nullptr;
 
     explicit ToiletStreet(BuildState state = BuildState::MaxLevel) {
         village.scene.Load([&](Engine::Scene& s) {
@@ -38,22 +33,9 @@ struct ToiletStreet {
             toilet = &root.AddComponent<Toilet>();
             toilet->type = BuildingType::RolePurger;
             panel = &root.AddComponent<ToiletPresentor>();
+            parts = Testing::BuildingStreet::WirePanel(s, *toilet, *panel);
             auto element = [&](const std::string& name) -> Engine::Object& { return s.CreateObject(name, &root); };
-            Engine::Object& visual = element("Visual");
-            panel->_renderers.emplace_back(&visual.AddComponent<Engine::SpriteRenderer>("white", Engine::Vector2{1, 1}));
-            panel->visual = &visual;
-            panel->title = title = &element("Title");
-            panel->buildPrice = price = &element("Price");
-            panel->title_nextLevel = &s.CreateObject("Next level", price);
-            panel->buildButton = build = &element("Build");
-            build->AddComponent<Engine::Text>();
-            panel->buildButtonTitle = &build->AddComponent<LocalizedText>();
-            panel->skipButtonsForBuilding = skips = &element("Skips");
             panel->suspendButton = suspend = &element("Suspend");
-            bar = &element("Bar");
-            auto& progress = root.AddComponent<ProgressBar>();
-            progress.progressBarIndicator = bar;
-            panel->progressBar = progress;
             Engine::Object& point = element("Point");
             point.GetTransform().SetPosition({toiletX, farRow, 0.0f});
             toilet->pointsSequence = {Engine::Handle<Engine::Object>(point)};
@@ -64,7 +46,6 @@ struct ToiletStreet {
         toilet->quantity = village.quantity;
         toilet->settings = &settings;
         toilet->buildingProgression = &progression;
-        toilet->presentor = *panel;
         toilet->toiletPresentor = *panel;
         village.converter.allBuildings.push_back(toilet);
         ToiletSave save;
@@ -125,9 +106,9 @@ TEST(ToiletEligibility, TheLastWorkerOfATradeASettlerAndTheCookStay) {
         EXPECT_EQ(street.On(street.suspend), c.mayBeSent);
         EXPECT_EQ(street.Outlined(), c.mayBeSent);
         EXPECT_EQ(street.toilet->CanInteract(), c.mayBeSent);
-        EXPECT_TRUE(street.On(street.title));
-        EXPECT_FALSE(street.On(street.build));
-        EXPECT_FALSE(street.On(street.price));  // built once: no next level to price
+        EXPECT_TRUE(street.On(street.parts.title));
+        EXPECT_FALSE(street.On(street.parts.build));
+        EXPECT_FALSE(street.On(street.parts.price));  // built once: no next level to price
 
         street.toilet->StartSuspending();
         EXPECT_EQ(street.toilet->isSuspending, c.mayBeSent);
@@ -139,7 +120,7 @@ TEST(ToiletEligibility, NobodySelectedGivesThePlainView) {
     ToiletStreet street;
     street.SetUp(0, UnitRole::Knight);
     street.village.scene.Step(frame);
-    EXPECT_TRUE(street.On(street.title));
+    EXPECT_TRUE(street.On(street.parts.title));
     EXPECT_FALSE(street.On(street.suspend));
     EXPECT_FALSE(street.Outlined());
     street.toilet->StartSuspending();
@@ -162,11 +143,11 @@ TEST(ToiletSite, ABuilderIsOfferedTheBuildAndNoVisitBeforeItStands) {
     street.SetUp(0, UnitRole::Builder);
     Unit& knight = street.SetUp(1, UnitRole::Knight);
     street.Select(street.village.unit(0));
-    EXPECT_TRUE(street.On(street.build));
+    EXPECT_TRUE(street.On(street.parts.build));
     EXPECT_FALSE(street.On(street.suspend));
 
     street.Select(knight);
-    EXPECT_FALSE(street.On(street.build));
+    EXPECT_FALSE(street.On(street.parts.build));
     EXPECT_FALSE(street.On(street.suspend));
     street.toilet->StartSuspending();
     EXPECT_FALSE(street.toilet->isSuspending);
@@ -191,7 +172,7 @@ TEST(ToiletVisit, FiveSecondsAtThePointMakeASettlerWithoutASerialAndNumbersKeepG
     EXPECT_FALSE(village.RoleSkinShown(0));
     EXPECT_FALSE(village.ShadowShown(0));
     EXPECT_FALSE(street.On(street.suspend));
-    EXPECT_TRUE(street.On(street.bar));
+    EXPECT_TRUE(street.On(street.parts.bar));
 
     int frames = 0;
     ASSERT_TRUE(village.RunUntil([&] {
@@ -205,7 +186,7 @@ TEST(ToiletVisit, FiveSecondsAtThePointMakeASettlerWithoutASerialAndNumbersKeepG
     EXPECT_TRUE(village.RoleSkinShown(0));
     EXPECT_TRUE(village.ShadowShown(0));
     EXPECT_FALSE(street.toilet->isSuspending);
-    EXPECT_FALSE(street.On(street.bar));
+    EXPECT_FALSE(street.On(street.parts.bar));
     EXPECT_EQ(village.quantity->GetCountForRole(UnitRole::Builder), 1);
     EXPECT_EQ(village.quantity->GetCountForRole(UnitRole::Unemployed), 2);
 
@@ -225,7 +206,7 @@ TEST(ToiletVisit, OneWorkerAtATime) {
     street.Select(second);
     EXPECT_FALSE(street.On(street.suspend));
     EXPECT_FALSE(street.toilet->CanInteract());
-    EXPECT_TRUE(street.On(street.title));
+    EXPECT_TRUE(street.On(street.parts.title));
 
     street.toilet->StartSuspending();
     EXPECT_EQ(second.GetCurrentActivity(), ActivityName::Following);
