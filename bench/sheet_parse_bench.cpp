@@ -12,13 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/silent_audio_backend.h"
-#include "engine/device/seeded_random.h"
-#include "engine/device/system_clock.h"
-#include "engine/device/system_device.h"
-#include "engine/input/input.h"
-#include "engine/io/local_file_system.h"
-#include "engine/log/log.h"
+#include "bench/bench_platform.h"
 #include "engine/scene/scene.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/google_sheet_parser_base.h"
@@ -29,11 +23,6 @@ namespace {
 
 const std::filesystem::path data = VASTHOLM_SOURCE_DATA_DIR;
 const std::filesystem::path sheets = data / "sheets";
-
-class QuietSink : public Engine::ILogSink {
-public:
-    void Write(Engine::LogLevel, std::string_view, std::string_view) override {}
-};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -57,15 +46,8 @@ struct Page {
 
 // The village scene's parsers, each with the shipped pages it reads, in the settings' order.
 struct VillageParsers {
-    VillageParsers() : files(std::filesystem::temp_directory_path() / "vastholm-sheet-bench") {
-        Engine::Services services;
-        services.device = &device;
-        services.clock = &clock;
-        services.files = &files;
-        services.random = &random;
-        services.input = &input;
-        services.audio = &silence;
-        scene = std::make_unique<Engine::Scene>(services);
+    VillageParsers() : platform(std::filesystem::temp_directory_path() / "vastholm-sheet-bench") {
+        scene = std::make_unique<Engine::Scene>(platform.Services());
         VillageSceneOptions options;
         options.dataFolder = data.string();
         options.sheetsBaseAddress = "";
@@ -85,12 +67,7 @@ struct VillageParsers {
         bytes += pages.emplace_back(Page{parser, ReadFile(path)}).text.size();
     }
 
-    Engine::SystemDevice device;
-    Engine::SystemClock clock;
-    Engine::LocalFileSystem files;
-    Engine::SeededRandom random{7};
-    Engine::Input input;
-    Engine::SilentAudioBackend silence;
+    HeadlessPlatform platform;
     std::unique_ptr<Engine::Scene> scene;
     std::vector<Page> pages;
     std::size_t bytes = 0;

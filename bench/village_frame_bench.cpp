@@ -17,13 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/silent_audio_backend.h"
-#include "engine/device/seeded_random.h"
-#include "engine/device/system_clock.h"
-#include "engine/device/system_device.h"
-#include "engine/input/input.h"
-#include "engine/io/local_file_system.h"
-#include "engine/log/log.h"
+#include "bench/bench_platform.h"
 #include "engine/scene/scene.h"
 #include "game/persistence/save_graph.h"
 #include "game/persistence/saving_system.h"
@@ -53,32 +47,6 @@ constexpr float frame = 1.0f / 60.0f;
 constexpr int settleFrames = 240;
 
 enum class Layout { Close, Spread };
-
-class QuietSink : public Engine::ILogSink {
-public:
-    void Write(Engine::LogLevel, std::string_view, std::string_view) override {}
-};
-
-// The headless game's services, as the program makes them, over a persistent folder of its own.
-struct HeadlessPlatform {
-    explicit HeadlessPlatform(const std::filesystem::path& folder) : files(folder) {}
-    Engine::Services Services() {
-        Engine::Services services;
-        services.device = &device;
-        services.clock = &clock;
-        services.files = &files;
-        services.random = &random;
-        services.input = &input;
-        services.audio = &silence;
-        return services;
-    }
-    Engine::SystemDevice device;
-    Engine::SystemClock clock;
-    Engine::LocalFileSystem files;
-    Engine::SeededRandom random{7};
-    Engine::Input input;
-    Engine::SilentAudioBackend silence;
-};
 
 // One start of the game: the village scene built and stepped until it is ready to play.
 struct RunningVillage {

@@ -13,23 +13,17 @@ Vector2 AbsScaleXY(const Transform& transform) {
     return {std::fabs(scale.x), std::fabs(scale.y)};
 }
 
-float DistanceSquaredToBox(Vector2 point, const Bounds2D& box) {
-    const float dx = std::max({box.min.x - point.x, 0.0f, point.x - box.max.x});
-    const float dy = std::max({box.min.y - point.y, 0.0f, point.y - box.max.y});
-    return dx * dx + dy * dy;
+// The object's position moved by the offset, in the object's scale.
+Vector2 CenterOf(const Transform& transform, Vector2 offset, Vector2 scale) {
+    const Vector3 position = transform.Position();
+    return {position.x + offset.x * scale.x, position.y + offset.y * scale.y};
 }
 
-bool BoxesOverlap(const Bounds2D& a, const Bounds2D& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+Vector2 HalfSizeOf(Vector2 size, Vector2 scale) {
+    return {std::fabs(size.x) * scale.x * 0.5f, std::fabs(size.y) * scale.y * 0.5f};
 }
 
 }  // namespace
-
-Vector2 Collider2D::WorldCenter() const {
-    const Vector2 scale = AbsScaleXY(GetTransform());
-    const Vector3 position = GetTransform().Position();
-    return {position.x + offset.x * scale.x, position.y + offset.y * scale.y};
-}
 
 bool Collider2D::OverlapsCircle(Vector2 center, float radius) const {
     if (GetShape() == Shape::Circle) {
@@ -72,42 +66,20 @@ void Collider2D::OnCreate() { GetScene().Physics().Add(*this); }
 void Collider2D::OnDisable() { GetScene().Physics().ReportExits(*this); }
 void Collider2D::OnDestroy() { GetScene().Physics().Remove(*this); }
 
-Vector2 BoxCollider2D::WorldHalfSize() const {
-    const Vector2 scale = AbsScaleXY(GetTransform());
-    return {std::fabs(size.x) * scale.x * 0.5f, std::fabs(size.y) * scale.y * 0.5f};
-}
-
-Bounds2D BoxCollider2D::WorldBounds() const {
-    const Vector2 center = WorldCenter();
-    const Vector2 half = WorldHalfSize();
-    return {center - half, center + half};
-}
+Vector2 BoxCollider2D::WorldHalfSize() const { return HalfSizeOf(size, AbsScaleXY(GetTransform())); }
 
 Collider2D::Geometry BoxCollider2D::WorldGeometry() const {
     const Vector2 scale = AbsScaleXY(GetTransform());
-    const Vector3 position = GetTransform().Position();
-    const Vector2 center{position.x + offset.x * scale.x, position.y + offset.y * scale.y};
-    const Vector2 half{std::fabs(size.x) * scale.x * 0.5f, std::fabs(size.y) * scale.y * 0.5f};
+    const Vector2 center = CenterOf(GetTransform(), offset, scale);
+    const Vector2 half = HalfSizeOf(size, scale);
     return {center, {center - half, center + half}, 0.0f};
 }
 
 Collider2D::Geometry CircleCollider2D::WorldGeometry() const {
     const Vector2 scale = AbsScaleXY(GetTransform());
-    const Vector3 position = GetTransform().Position();
-    const Vector2 center{position.x + offset.x * scale.x, position.y + offset.y * scale.y};
+    const Vector2 center = CenterOf(GetTransform(), offset, scale);
     const float r = std::fabs(radius) * std::max(scale.x, scale.y);
     return {center, {{center.x - r, center.y - r}, {center.x + r, center.y + r}}, r};
-}
-
-float CircleCollider2D::WorldRadius() const {
-    const Vector2 scale = AbsScaleXY(GetTransform());
-    return std::fabs(radius) * std::max(scale.x, scale.y);
-}
-
-Bounds2D CircleCollider2D::WorldBounds() const {
-    const Vector2 center = WorldCenter();
-    const float r = WorldRadius();
-    return {{center.x - r, center.y - r}, {center.x + r, center.y + r}};
 }
 
 }  // namespace Engine

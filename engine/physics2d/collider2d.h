@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,6 +16,17 @@ struct Bounds2D {
     Vector2 max;
 };
 
+// Inline: the trigger sweep runs them for every candidate pair each frame.
+inline float DistanceSquaredToBox(Vector2 point, const Bounds2D& box) {
+    const float dx = std::max({box.min.x - point.x, 0.0f, point.x - box.max.x});
+    const float dy = std::max({box.min.y - point.y, 0.0f, point.y - box.max.y});
+    return dx * dx + dy * dy;
+}
+
+inline bool BoxesOverlap(const Bounds2D& a, const Bounds2D& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 // A 2-D trigger area on an object. Every running collider takes part in the scene's trigger reports
 // (see Physics2D): both objects' components hear OnTriggerEnter2D / OnTriggerExit2D. Geometry follows
 // the object's world position and scale; rotation is ignored.
@@ -26,8 +38,8 @@ public:
     Vector2 offset;
 
     virtual Shape GetShape() const = 0;
-    Vector2 WorldCenter() const;
-    virtual Bounds2D WorldBounds() const = 0;
+    Vector2 WorldCenter() const { return WorldGeometry().center; }
+    Bounds2D WorldBounds() const { return WorldGeometry().bounds; }
     // Centre, bounds and (for circles) radius from one walk up the transforms.
     struct Geometry {
         Vector2 center;
@@ -69,7 +81,6 @@ public:
     Vector2 size{1.0f, 1.0f};
 
     Shape GetShape() const override { return Shape::Box; }
-    Bounds2D WorldBounds() const override;
     Geometry WorldGeometry() const override;
     Vector2 WorldHalfSize() const;
 };
@@ -79,9 +90,8 @@ public:
     float radius = 0.5f;
 
     Shape GetShape() const override { return Shape::Circle; }
-    Bounds2D WorldBounds() const override;
     Geometry WorldGeometry() const override;
-    float WorldRadius() const;
+    float WorldRadius() const { return WorldGeometry().radius; }
 };
 
 }  // namespace Engine

@@ -6,20 +6,6 @@
 #include "engine/scene/scene.h"
 
 namespace Engine {
-namespace {
-
-float DistanceSquaredToBox(Vector2 point, const Bounds2D& box) {
-    const float dx = std::max({box.min.x - point.x, 0.0f, point.x - box.max.x});
-    const float dy = std::max({box.min.y - point.y, 0.0f, point.y - box.max.y});
-    return dx * dx + dy * dy;
-}
-
-bool BoxesOverlap(const Bounds2D& a, const Bounds2D& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
-}
-
-}  // namespace
-
 void Physics2D::Add(Collider2D& collider) {
     collider.order = nextOrder++;
     colliders.push_back(&collider);

@@ -103,9 +103,8 @@ void Scene::RunFrameStartHooks() {
         run();
     }
     runningHooks = false;
-    const bool anyRemoved =
-        std::any_of(frameStartHooks.begin(), frameStartHooks.end(), [](const FrameStartHook& h) { return h.removed; });
-    if (anyRemoved) std::erase_if(frameStartHooks, [](const FrameStartHook& h) { return h.removed; });
+    // Moves nothing when no hook was removed.
+    std::erase_if(frameStartHooks, [](const FrameStartHook& h) { return h.removed; });
 }
 
 void Scene::SetTimeScale(float scale) { time.timeScale = scale < 0.0f ? 0.0f : scale; }

@@ -21,9 +21,9 @@ constexpr float invisibleAlpha = 0.01f;
 
 template <class H>
 bool HasRunningHandler(const Object& object) {
-    for (H* handler : object.GetComponents<H>()) {
-        const auto* component = dynamic_cast<const Component*>(handler);
-        if (component && component->IsActiveAndEnabled()) return true;
+    // Asked as the event system asks, so that the inspector and real taps agree on what takes input.
+    for (const auto& component : object.Components()) {
+        if (component->Is<H>() && component->IsActiveAndEnabled()) return true;
     }
     return false;
 }

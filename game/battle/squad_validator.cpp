@@ -5,10 +5,6 @@
 
 namespace Vastholm::Battle {
 
-bool SquadValidator::IsWarrior(UnitRole role) {
-    return role == UnitRole::Knight || role == UnitRole::Archer || role == UnitRole::Wizard;
-}
-
 std::vector<Unit*> SquadValidator::KickNonArmyUnits() {
     std::vector<Unit*> army;
     if (!squad) return army;

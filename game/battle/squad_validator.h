@@ -20,7 +20,6 @@ public:
 
     // The warriors, in squad order; every other member leaves the squad and takes up its job.
     std::vector<Unit*> KickNonArmyUnits();
-    static bool IsWarrior(UnitRole role);
 };
 
 }  // namespace Vastholm::Battle

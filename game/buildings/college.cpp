@@ -12,12 +12,6 @@
 #include "game/units/unit.h"
 #include "game/units/units_quantity.h"
 
-namespace {
-
-bool IsWarrior(UnitRole role) { return role == UnitRole::Knight || role == UnitRole::Archer || role == UnitRole::Wizard; }
-
-}  // namespace
-
 // --- The learner's side ---
 
 std::vector<Engine::Vector3> College::GetTargetPointsSequence() const {

@@ -35,3 +35,7 @@ struct EnumInfo<UnitRole> {
         {UnitRole::Wizard, "Wizard"},
     }};
 };
+
+constexpr bool IsWarrior(UnitRole role) {
+    return role == UnitRole::Knight || role == UnitRole::Archer || role == UnitRole::Wizard;
+}

@@ -1,8 +1,6 @@
 #include "game/units/builder_job.h"
 
 #include "game/buildings/building.h"
-#include "game/buildings/campfire.h"
-#include "game/buildings/castle.h"
 #include "game/units/unit.h"
 #include "game/units/unit_skin_controller.h"
 
@@ -52,12 +50,7 @@ void BuilderJob::DoActivity() {
         return;
     }
     if (!target) {
-        const Castle* home = castle.Get();
-        if (home && home->IsBuilt()) {
-            PatrollingNearBuilding(home);
-        } else {
-            PatrollingNearBuilding(campfire.Get());
-        }
+        PatrollingNearBuilding(CastleOrCampfire());
         return;
     }
     if (Engine::Vector3::PlaneDistance(builder->GetTransform().Position(), cachedStandingPoint) > standingReach) {

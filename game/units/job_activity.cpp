@@ -23,6 +23,11 @@ float JobActivity::RandomBetween(float a, float b) const {
     return a + (b - a) * u;
 }
 
+const Building* JobActivity::CastleOrCampfire() const {
+    if (const Castle* home = castle.Get(); home && home->IsBuilt()) return home;
+    return campfire.Get();
+}
+
 void JobActivity::PatrollingNearBuilding(const Building* patrollingTarget) {
     if (!patrollingTarget) return;
     PatrollingNearCenter(patrollingTarget->GetEntrancePoint());

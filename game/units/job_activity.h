@@ -35,6 +35,8 @@ protected:
     void PatrollingNearCenter(Engine::Vector3 patrollingCenter);
     // A uniform number between the two bounds, in either order or equal.
     float RandomBetween(float a, float b) const;
+    // Where an idle unit without a home of its own gathers: the castle once built, else the campfire.
+    const Building* CastleOrCampfire() const;
 
     Engine::Handle<Campfire> campfire;
     Engine::Handle<Castle> castle;

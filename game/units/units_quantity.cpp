@@ -10,10 +10,6 @@
 
 namespace {
 
-bool IsWarrior(UnitRole role) {
-    return role == UnitRole::Knight || role == UnitRole::Archer || role == UnitRole::Wizard;
-}
-
 void ShowCountAndLimit(const Engine::Handle<Engine::Text>& counter, int count, int limit) {
     if (Engine::Text* text = counter.Get()) text->text = std::to_string(count) + "/" + std::to_string(limit);
 }

@@ -2,8 +2,6 @@
 
 #include "engine/scene/scene.h"
 #include "game/buildings/barrack.h"
-#include "game/buildings/campfire.h"
-#include "game/buildings/castle.h"
 
 void WarriorJob::Setup(Unit& owner, UnitSkinController& skinController, UnitUIPresentor& panel) {
     JobActivity::Setup(owner, skinController, panel);
@@ -12,8 +10,7 @@ void WarriorJob::Setup(Unit& owner, UnitSkinController& skinController, UnitUIPr
 
 const Building* WarriorJob::Home() const {
     if (const Barrack* army = barrack.Get(); army && army->IsBuilt()) return army;
-    if (const Castle* home = castle.Get(); home && home->IsBuilt()) return home;
-    return campfire.Get();
+    return CastleOrCampfire();
 }
 
 void WarriorJob::DoActivity() { PatrollingNearBuilding(Home()); }
