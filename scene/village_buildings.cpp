@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/physics2d/collider2d.h"
@@ -19,6 +20,7 @@
 #include "game/buildings/college_for_warriors.h"
 #include "game/buildings/hospital.h"
 #include "game/buildings/kitchen.h"
+#include "game/buildings/learning_canceler.h"
 #include "game/buildings/mine.h"
 #include "game/buildings/storage.h"
 #include "game/buildings/toilet.h"
@@ -36,6 +38,7 @@
 #include "game/ui/college_presentor.h"
 #include "game/ui/mine_presentor.h"
 #include "game/ui/toilet_presentor.h"
+#include "game/ui/training_place_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/resource_presentor.h"
 #include "game/ui/width_aligner.h"
@@ -59,6 +62,8 @@ constexpr float priceRowGap = 6.0f;
 constexpr Vector2 buttonSize{210.0f, 64.0f};
 // "Change trade" is a long caption in both languages.
 constexpr Vector2 suspendButtonSize{360.0f, 64.0f};
+// "Тренировать" is wider than the plain button.
+constexpr Vector2 trainButtonSize{260.0f, 64.0f};
 constexpr Vector2 barSize{300.0f, 34.0f};
 // The panel draws, and takes taps, above the building's own tap area.
 constexpr int panelOrder = 10;
@@ -178,6 +183,26 @@ ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name,
     return presentor;
 }
 
+// A pair of skip buttons under the panel's buttons: for gems (showing the price, whose text is
+// returned) and for a video. Named "<prefix> skip buttons", "Skip <what> for gems button", ...
+Text& SkipButtons(Scene& scene, Object& buttons, Object*& pair, const std::string& pairName, const std::string& what,
+                  std::function<void()> forGems, std::function<void()> forVideo) {
+    Object& skips = PanelPart(scene, buttons, pairName, {0.0f, 0.0f}, {440.0f, 70.0f});
+    Text* gemsCaption = nullptr;
+    Button& gems = PanelButton(scene, skips, "Skip " + what + "for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
+    gems.onClick.AddSceneListener(std::move(forGems));
+    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
+    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
+    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
+    Text* videoCaption = nullptr;
+    Button& video = PanelButton(scene, skips, "Skip " + what + "for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
+    videoCaption->fontSize = 20.0f;
+    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
+    video.onClick.AddSceneListener(std::move(forVideo));
+    pair = &skips;
+    return *gemsCaption;
+}
+
 // The name plate, the level badge, the price block, the build and skip buttons and the progress
 // bar, standing on the building's face.
 void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresentor& panel,
@@ -220,24 +245,17 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     caption.key = BuildingPresentor::keyBuild;
     panel.buildButtonTitle = Handle<LocalizedText>(caption);
 
-    Object& skips = PanelPart(scene, buttons, "Skip buttons", {0.0f, 0.0f}, {440.0f, 70.0f});
-    Text* gemsCaption = nullptr;
-    Button& gems = PanelButton(scene, skips, "Skip for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
-    gems.onClick.AddSceneListener([target] {
-        if (Building* b = target.Get()) b->SkipBuildingForGems();
-    });
-    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
-    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
-    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
-    panel.skipBuildingPriceNumber = Handle<Text>(gemsCaption);
-    Text* videoCaption = nullptr;
-    Button& video = PanelButton(scene, skips, "Skip for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
-    videoCaption->fontSize = 20.0f;
-    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
-    video.onClick.AddSceneListener([target] {
-        if (Building* b = target.Get()) b->SkipBuildingForAds();
-    });
-    panel.skipButtonsForBuilding = Handle<Object>(skips);
+    Object* skips = nullptr;
+    Text& skipPrice = SkipButtons(
+        scene, buttons, skips, "Skip buttons", "",
+        [target] {
+            if (Building* b = target.Get()) b->SkipBuildingForGems();
+        },
+        [target] {
+            if (Building* b = target.Get()) b->SkipBuildingForAds();
+        });
+    panel.skipBuildingPriceNumber = Handle<Text>(skipPrice);
+    panel.skipButtonsForBuilding = Handle<Object>(*skips);
 
     Object& barLabel = PanelLabel(scene, object, "Progress", Layout::panelBarHeight, barSize, panelOrder);
     Object& bar = PanelPart(scene, barLabel, "Progress bar", {0.0f, 0.0f}, barSize);
@@ -256,39 +274,34 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
 
 // The school's own controls over the building's panel: the teach button where the build button
 // stands (the two never show together), the skip buttons of a running teaching, and the learners'
-// path of five points: the door, inside, the learning point, inside again, the street.
-void BuildSchoolPanel(Scene& scene, Object& object, College& school, CollegePresentor& panel,
+// path of five points: the door, inside, the learning point, inside again, the street. Settler and
+// warrior schools alike.
+template <class School>
+void BuildSchoolPanel(Scene& scene, Object& object, School& school, CollegePresentor& panel,
                       const Layout::BuildingPlace& place) {
     Object& buttons = *object.FindChild("Buttons");
-    const Handle<College> target(school);
+    const Handle<School> target(school);
     Text* teachCaption = nullptr;
     Button& teach = PanelButton(scene, buttons, "Teach button", {0.0f, 0.0f}, 0x5A9BD5, &teachCaption);
     teach.onClick.AddSceneListener([target] {
-        if (College* c = target.Get()) c->TryTeach();
+        if (School* c = target.Get()) c->TryTeach();
     });
     auto& caption = teachCaption->GetObject().AddComponent<LocalizedText>();
     caption.key = CollegePresentor::keyTeach;
     panel.teachButton = Handle<Object>(teach.GetObject());
     panel.teachButtonTitle = Handle<LocalizedText>(caption);
 
-    Object& skips = PanelPart(scene, buttons, "Learning skip buttons", {0.0f, 0.0f}, {440.0f, 70.0f});
-    Text* gemsCaption = nullptr;
-    Button& gems = PanelButton(scene, skips, "Skip learning for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
-    gems.onClick.AddSceneListener([target] {
-        if (College* c = target.Get()) c->SkipLearningForGems();
-    });
-    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
-    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
-    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
-    panel.skipLearningPriceNumber = Handle<Text>(gemsCaption);
-    Text* videoCaption = nullptr;
-    Button& video = PanelButton(scene, skips, "Skip learning for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
-    videoCaption->fontSize = 20.0f;
-    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
-    video.onClick.AddSceneListener([target] {
-        if (College* c = target.Get()) c->SkipLearningForAds();
-    });
-    panel.skipButtonsForLearning = Handle<Object>(skips);
+    Object* skips = nullptr;
+    Text& skipPrice = SkipButtons(
+        scene, buttons, skips, "Learning skip buttons", "learning ",
+        [target] {
+            if (School* c = target.Get()) c->SkipLearningForGems();
+        },
+        [target] {
+            if (School* c = target.Get()) c->SkipLearningForAds();
+        });
+    panel.skipLearningPriceNumber = Handle<Text>(skipPrice);
+    panel.skipButtonsForLearning = Handle<Object>(*skips);
     panel.HideAll();
 
     const float door = place.x - place.width * Layout::schoolDoorFromCentre;
@@ -303,6 +316,44 @@ void BuildSchoolPanel(Scene& scene, Object& object, College& school, CollegePres
         point.GetTransform().SetPosition(path[i]);
         school.pointsSequence.emplace_back(point);
     }
+}
+
+// The training ground's own controls: the train button in the build button's place, the skip
+// buttons of a running training, the warrior's place inside the ground and the dummies that archers
+// and wizards shoot at, to its right.
+void BuildTrainingPanel(Scene& scene, Object& object, TrainingPlace& ground, TrainingPlacePresentor& panel,
+                        const Layout::BuildingPlace& place) {
+    Object& buttons = *object.FindChild("Buttons");
+    const Handle<TrainingPlace> target(ground);
+    Text* trainCaption = nullptr;
+    Button& train = PanelButton(scene, buttons, "Train button", {0.0f, 0.0f}, 0x5A9BD5, &trainCaption, trainButtonSize);
+    train.onClick.AddSceneListener([target] {
+        if (TrainingPlace* t = target.Get()) t->TryStartTraining();
+    });
+    trainCaption->GetObject().AddComponent<LocalizedText>().key = "button_train";
+    panel.trainButton = Handle<Object>(train.GetObject());
+
+    Object* skips = nullptr;
+    Text& skipPrice = SkipButtons(
+        scene, buttons, skips, "Training skip buttons", "training ",
+        [target] {
+            if (TrainingPlace* t = target.Get()) t->SkipTrainingForGems();
+        },
+        [target] {
+            if (TrainingPlace* t = target.Get()) t->SkipTrainingForAds();
+        });
+    panel.skipTrainingPriceNumber = Handle<Text>(skipPrice);
+    panel.skipButtonsForTraining = Handle<Object>(*skips);
+    panel.HideAll();
+
+    const auto point = [&](const char* name, float fromCentre, float row) -> Handle<Object> {
+        Object& marker = scene.CreateObject(name, &object);
+        marker.GetTransform().SetPosition({place.x + fromCentre * place.width, row, 0.0f});
+        return Handle<Object>(marker);
+    };
+    ground.positionForTraining = point("Training position", Layout::trainingPositionFromCentre, Layout::insideBuildingRow);
+    ground.targetForArchers = point("Archers' target", Layout::trainingTargetFromCentre, Layout::insideBuildingRow + Layout::trainingArrowHeight);
+    ground.targetForWizards = point("Wizards' target", Layout::trainingTargetFromCentre, Layout::insideBuildingRow + Layout::trainingFireballHeight);
 }
 
 // The balance record of the trade a school teaches.
@@ -335,7 +386,7 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
 }
 
 // The mine's panel knows its harvest button, the toilet's its suspend button, a school's its teach
-// controls; every other building has the plain panel.
+// controls, the training ground's its train controls; every other building has the plain panel.
 BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* mine = dynamic_cast<Mine*>(&building)) {
         auto& panel = object.AddComponent<MinePresentor>();
@@ -350,6 +401,16 @@ BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* school = dynamic_cast<College*>(&building)) {
         auto& panel = object.AddComponent<CollegePresentor>();
         school->collegePresentor = Handle<CollegePresentor>(panel);
+        return panel;
+    }
+    if (auto* school = dynamic_cast<CollegeForWarriors*>(&building)) {
+        auto& panel = object.AddComponent<CollegePresentor>();
+        school->collegePresentor = Handle<CollegePresentor>(panel);
+        return panel;
+    }
+    if (auto* ground = dynamic_cast<TrainingPlace*>(&building)) {
+        auto& panel = object.AddComponent<TrainingPlacePresentor>();
+        ground->trainingPresentor = Handle<TrainingPlacePresentor>(panel);
         return panel;
     }
     return object.AddComponent<BuildingPresentor>();
@@ -421,6 +482,12 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
         if (auto* school = dynamic_cast<College*>(&building)) {
             BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
         }
+        if (auto* school = dynamic_cast<CollegeForWarriors*>(&building)) {
+            BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
+        }
+        if (auto* ground = dynamic_cast<TrainingPlace*>(&building)) {
+            BuildTrainingPanel(scene, object, *ground, *ground->trainingPresentor, place);
+        }
 
         Object& smokeObject = scene.CreateObject("Smoke", &object);
         smokeObject.GetTransform().SetLocalPosition({0.0f, Layout::smokeHeight, 0.0f});
@@ -470,7 +537,20 @@ VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, Balance
             school->quantity = Handle<UnitsQuantity>(scene.FindObjectOfType<UnitsQuantity>(true));
             school->serialNumbersHolder = Handle<SerialNumbersHolder>(scene.FindObjectOfType<SerialNumbersHolder>(true));
         }
+        if (auto* school = dynamic_cast<CollegeForWarriors*>(&building)) {
+            school->roleProgression = records.FindUnit(TradeProgressionId(school->givenRole));
+            school->quantity = Handle<UnitsQuantity>(scene.FindObjectOfType<UnitsQuantity>(true));
+            school->serialNumbersHolder = Handle<SerialNumbersHolder>(scene.FindObjectOfType<SerialNumbersHolder>(true));
+        }
+        if (auto* ground = dynamic_cast<TrainingPlace*>(&building)) {
+            ground->knightProgression = records.FindUnit(TradeProgressionId(UnitRole::Knight));
+            ground->archerProgression = records.FindUnit(TradeProgressionId(UnitRole::Archer));
+            ground->wizardProgression = records.FindUnit(TradeProgressionId(UnitRole::Wizard));
+        }
     }
+
+    // Nothing in the village chooses its candidate yet: it waits for a control to bind it.
+    scene.CreateObject("Learning canceler").AddComponent<LearningCanceler>().squad = Handle<SquadController>(street.squad);
 
     auto& manager = scene.CreateObject("Village manager").AddComponent<VillageManager>();
     for (const auto& step : Layout::villageProgression) {
