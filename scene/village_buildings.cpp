@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "engine/physics2d/collider2d.h"
@@ -20,7 +19,6 @@
 #include "game/buildings/college_for_warriors.h"
 #include "game/buildings/hospital.h"
 #include "game/buildings/kitchen.h"
-#include "game/buildings/learning_canceler.h"
 #include "game/buildings/mine.h"
 #include "game/buildings/storage.h"
 #include "game/buildings/toilet.h"
@@ -36,6 +34,7 @@
 #include "game/ui/building_presentor.h"
 #include "game/ui/campfire_presentor.h"
 #include "game/ui/college_presentor.h"
+#include "game/ui/kitchen_presentor.h"
 #include "game/ui/mine_presentor.h"
 #include "game/ui/toilet_presentor.h"
 #include "game/ui/training_place_presentor.h"
@@ -46,34 +45,22 @@
 #include "game/units/unit.h"
 #include "game/units/units_quantity.h"
 #include "scene/building_pictures.h"
+#include "scene/panel_widgets.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
 
 using namespace Engine;
 namespace Layout = VillageLayout;
+using namespace PanelWidgets;
 
 namespace {
 
-constexpr unsigned plateColor = 0x2A2118;
-constexpr unsigned plateText = 0xFFF4C0;
 constexpr Vector2 titleSize{460.0f, 58.0f};
 constexpr Vector2 priceRowSize{110.0f, 52.0f};
 constexpr float priceRowGap = 6.0f;
-constexpr Vector2 buttonSize{210.0f, 64.0f};
 // "Change trade" is a long caption in both languages.
 constexpr Vector2 suspendButtonSize{360.0f, 64.0f};
-// "Тренировать" is wider than the plain button.
-constexpr Vector2 trainButtonSize{260.0f, 64.0f};
 constexpr Vector2 barSize{300.0f, 34.0f};
-// The panel draws, and takes taps, above the building's own tap area.
-constexpr int panelOrder = 10;
-constexpr int buttonsOrder = 20;
-
-Object& PanelLabel(Scene& scene, Object& parent, const std::string& name, float height, Vector2 size, int order) {
-    Object& label = WorldLabel(scene, parent, name, height, size);
-    label.GetComponent<Canvas>()->sortingOrder = order;
-    return label;
-}
 
 Building& AddBuildingKind(Object& object, const Layout::BuildingPlace& place) {
     switch (place.kind) {
@@ -112,34 +99,6 @@ SpriteRenderer& AddSprite(Scene& scene, Object& parent, const std::string& name,
     return sprite;
 }
 
-Text& AddText(Scene& scene, Object& parent, const std::string& name, const std::string& content, float size,
-              unsigned color = plateText) {
-    Object& object = scene.CreateObject(name, &parent);
-    object.SetLayer(parent.Layer());
-    object.AddComponent<RectTransform>().Stretch();
-    auto& text = object.AddComponent<Text>(content, size);
-    text.color = Color::Hex(color);
-    text.raycastTarget = false;
-    return text;
-}
-
-// A child rectangle of a world panel, placed from the panel's centre.
-Object& PanelPart(Scene& scene, Object& panel, const std::string& name, Vector2 position, Vector2 size) {
-    Object& object = scene.CreateObject(name, &panel);
-    object.SetLayer(panel.Layer());
-    object.AddComponent<RectTransform>().Place({0.5f, 0.5f}, position, size);
-    return object;
-}
-
-// A text of the texts page, in the player's language.
-LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string& name, const std::string& key,
-                                float size, unsigned color = plateText) {
-    Text& text = AddText(scene, parent, name, "", size, color);
-    auto& localized = text.GetObject().AddComponent<LocalizedText>();
-    localized.key = key;
-    return localized;
-}
-
 // The name plate: the building's name, and for a school the trade it teaches.
 Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
     const bool school = place.givenRole != UnitRole::Undefined;
@@ -157,16 +116,6 @@ Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& pla
     return title;
 }
 
-// A button of the panel on the interface layer, so that a tap on it is not also a tap on the street.
-Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
-                    Text** caption, Vector2 size = buttonSize) {
-    Object& object = PanelPart(scene, panel, name, position, size);
-    object.AddComponent<Image>("ui/button", Color::Hex(color));
-    Text& text = AddText(scene, object, name + " caption", "", 28.0f);
-    if (caption) *caption = &text;
-    return object.AddComponent<Button>();
-}
-
 // One cell of the price row; the row's layout closes up the cells a price does not need.
 ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name, const char* icon) {
     Object& row = PanelPart(scene, rows, name, {0.0f, 0.0f}, {priceRowSize.x + priceRowGap, priceRowSize.y});
@@ -181,26 +130,6 @@ ResourcePresentor& PriceRow(Scene& scene, Object& rows, const std::string& name,
     auto& presentor = row.AddComponent<ResourcePresentor>();
     presentor.number = Handle<Text>(text);
     return presentor;
-}
-
-// A pair of skip buttons under the panel's buttons: for gems (showing the price, whose text is
-// returned) and for a video. Named "<prefix> skip buttons", "Skip <what> for gems button", ...
-Text& SkipButtons(Scene& scene, Object& buttons, Object*& pair, const std::string& pairName, const std::string& what,
-                  std::function<void()> forGems, std::function<void()> forVideo) {
-    Object& skips = PanelPart(scene, buttons, pairName, {0.0f, 0.0f}, {440.0f, 70.0f});
-    Text* gemsCaption = nullptr;
-    Button& gems = PanelButton(scene, skips, "Skip " + what + "for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
-    gems.onClick.AddSceneListener(std::move(forGems));
-    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
-    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
-    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
-    Text* videoCaption = nullptr;
-    Button& video = PanelButton(scene, skips, "Skip " + what + "for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
-    videoCaption->fontSize = 20.0f;
-    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
-    video.onClick.AddSceneListener(std::move(forVideo));
-    pair = &skips;
-    return *gemsCaption;
 }
 
 // The name plate, the level badge, the price block, the build and skip buttons and the progress
@@ -245,17 +174,18 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     caption.key = BuildingPresentor::keyBuild;
     panel.buildButtonTitle = Handle<LocalizedText>(caption);
 
-    Object* skips = nullptr;
-    Text& skipPrice = SkipButtons(
-        scene, buttons, skips, "Skip buttons", "",
+    Text* skipPrice = nullptr;
+    Object& skips = SkipButtons(
+        scene, buttons, "Skip buttons", "",
         [target] {
             if (Building* b = target.Get()) b->SkipBuildingForGems();
         },
         [target] {
             if (Building* b = target.Get()) b->SkipBuildingForAds();
-        });
+        },
+        skipPrice);
     panel.skipBuildingPriceNumber = Handle<Text>(skipPrice);
-    panel.skipButtonsForBuilding = Handle<Object>(*skips);
+    panel.skipButtonsForBuilding = Handle<Object>(skips);
 
     Object& barLabel = PanelLabel(scene, object, "Progress", Layout::panelBarHeight, barSize, panelOrder);
     Object& bar = PanelPart(scene, barLabel, "Progress bar", {0.0f, 0.0f}, barSize);
@@ -291,17 +221,18 @@ void BuildSchoolPanel(Scene& scene, Object& object, School& school, CollegePrese
     panel.teachButton = Handle<Object>(teach.GetObject());
     panel.teachButtonTitle = Handle<LocalizedText>(caption);
 
-    Object* skips = nullptr;
-    Text& skipPrice = SkipButtons(
-        scene, buttons, skips, "Learning skip buttons", "learning ",
+    Text* skipPrice = nullptr;
+    Object& skips = SkipButtons(
+        scene, buttons, "Learning skip buttons", "learning ",
         [target] {
             if (School* c = target.Get()) c->SkipLearningForGems();
         },
         [target] {
             if (School* c = target.Get()) c->SkipLearningForAds();
-        });
+        },
+        skipPrice);
     panel.skipLearningPriceNumber = Handle<Text>(skipPrice);
-    panel.skipButtonsForLearning = Handle<Object>(*skips);
+    panel.skipButtonsForLearning = Handle<Object>(skips);
     panel.HideAll();
 
     const float door = place.x - place.width * Layout::schoolDoorFromCentre;
@@ -318,45 +249,8 @@ void BuildSchoolPanel(Scene& scene, Object& object, School& school, CollegePrese
     }
 }
 
-// The training ground's own controls: the train button in the build button's place, the skip
-// buttons of a running training, the warrior's place inside the ground and the dummies that archers
-// and wizards shoot at, to its right.
-void BuildTrainingPanel(Scene& scene, Object& object, TrainingPlace& ground, TrainingPlacePresentor& panel,
-                        const Layout::BuildingPlace& place) {
-    Object& buttons = *object.FindChild("Buttons");
-    const Handle<TrainingPlace> target(ground);
-    Text* trainCaption = nullptr;
-    Button& train = PanelButton(scene, buttons, "Train button", {0.0f, 0.0f}, 0x5A9BD5, &trainCaption, trainButtonSize);
-    train.onClick.AddSceneListener([target] {
-        if (TrainingPlace* t = target.Get()) t->TryStartTraining();
-    });
-    trainCaption->GetObject().AddComponent<LocalizedText>().key = "button_train";
-    panel.trainButton = Handle<Object>(train.GetObject());
+}  // namespace
 
-    Object* skips = nullptr;
-    Text& skipPrice = SkipButtons(
-        scene, buttons, skips, "Training skip buttons", "training ",
-        [target] {
-            if (TrainingPlace* t = target.Get()) t->SkipTrainingForGems();
-        },
-        [target] {
-            if (TrainingPlace* t = target.Get()) t->SkipTrainingForAds();
-        });
-    panel.skipTrainingPriceNumber = Handle<Text>(skipPrice);
-    panel.skipButtonsForTraining = Handle<Object>(*skips);
-    panel.HideAll();
-
-    const auto point = [&](const char* name, float fromCentre, float row) -> Handle<Object> {
-        Object& marker = scene.CreateObject(name, &object);
-        marker.GetTransform().SetPosition({place.x + fromCentre * place.width, row, 0.0f});
-        return Handle<Object>(marker);
-    };
-    ground.positionForTraining = point("Training position", Layout::trainingPositionFromCentre, Layout::insideBuildingRow);
-    ground.targetForArchers = point("Archers' target", Layout::trainingTargetFromCentre, Layout::insideBuildingRow + Layout::trainingArrowHeight);
-    ground.targetForWizards = point("Wizards' target", Layout::trainingTargetFromCentre, Layout::insideBuildingRow + Layout::trainingFireballHeight);
-}
-
-// The balance record of the trade a school teaches.
 const char* TradeProgressionId(UnitRole role) {
     switch (role) {
         case UnitRole::Builder: return "char_builder";
@@ -370,6 +264,8 @@ const char* TradeProgressionId(UnitRole role) {
     }
 }
 
+namespace {
+
 void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, SpriteRenderer& sprite,
                         const Layout::BuildingPlace& place) {
     auto& panel = object.AddComponent<CampfirePresentor>();
@@ -380,13 +276,14 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
     buttons.SetLayer(Layout::uiLayer);
     Text* caption = nullptr;
     Button& setFood = PanelButton(scene, buttons, "Set food button", {0.0f, 0.0f}, 0xFFB060, &caption);
-    caption->text = "+";
     panel.setFoodButton = Handle<Object>(setFood.GetObject());
     campfire.campfirePresentor = Handle<CampfirePresentor>(panel);
+    BuildCampfireSoup(scene, object, campfire, panel, setFood, *caption);
 }
 
-// The mine's panel knows its harvest button, the toilet's its suspend button, a school's its teach
-// controls, the training ground's its train controls; every other building has the plain panel.
+// The mine's panel knows its harvest button, the toilet's its suspend button, the kitchen's its
+// meal controls, a school's its teach controls, the training ground's its train controls; every
+// other building has the plain panel.
 BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* mine = dynamic_cast<Mine*>(&building)) {
         auto& panel = object.AddComponent<MinePresentor>();
@@ -396,6 +293,11 @@ BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* toilet = dynamic_cast<Toilet*>(&building)) {
         auto& panel = object.AddComponent<ToiletPresentor>();
         toilet->toiletPresentor = Handle<ToiletPresentor>(panel);
+        return panel;
+    }
+    if (auto* kitchen = dynamic_cast<Kitchen*>(&building)) {
+        auto& panel = object.AddComponent<KitchenPresentor>();
+        kitchen->kitchenPresentor = Handle<KitchenPresentor>(panel);
         return panel;
     }
     if (auto* school = dynamic_cast<College*>(&building)) {
@@ -461,7 +363,7 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
 
     Building& building = AddBuildingKind(object, place);
     building.type = place.type;
-    building.destinationName = place.name;
+    building.destinationName = std::string(place.progressionId) + "_name";
     building.loggerCollege = place.loggerCollege;
 
     const Vector2 size{place.width, place.height};
@@ -479,15 +381,14 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
         building.presentor = Handle<BuildingPresentor>(panel);
         if (auto* mine = dynamic_cast<Mine*>(&building)) AddMineHarvestButton(scene, object, *mine);
         if (auto* toilet = dynamic_cast<Toilet*>(&building)) AddToiletSuspendButton(scene, object, *toilet);
+        if (auto* kitchen = dynamic_cast<Kitchen*>(&building)) BuildKitchenPanel(scene, object, *kitchen, place);
         if (auto* school = dynamic_cast<College*>(&building)) {
             BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
         }
         if (auto* school = dynamic_cast<CollegeForWarriors*>(&building)) {
             BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
         }
-        if (auto* ground = dynamic_cast<TrainingPlace*>(&building)) {
-            BuildTrainingPanel(scene, object, *ground, *ground->trainingPresentor, place);
-        }
+        if (auto* ground = dynamic_cast<TrainingPlace*>(&building)) BuildTrainingPanel(scene, object, *ground, place);
 
         Object& smokeObject = scene.CreateObject("Smoke", &object);
         smokeObject.GetTransform().SetLocalPosition({0.0f, Layout::smokeHeight, 0.0f});
@@ -537,20 +438,9 @@ VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, Balance
             school->quantity = Handle<UnitsQuantity>(scene.FindObjectOfType<UnitsQuantity>(true));
             school->serialNumbersHolder = Handle<SerialNumbersHolder>(scene.FindObjectOfType<SerialNumbersHolder>(true));
         }
-        if (auto* school = dynamic_cast<CollegeForWarriors*>(&building)) {
-            school->roleProgression = records.FindUnit(TradeProgressionId(school->givenRole));
-            school->quantity = Handle<UnitsQuantity>(scene.FindObjectOfType<UnitsQuantity>(true));
-            school->serialNumbersHolder = Handle<SerialNumbersHolder>(scene.FindObjectOfType<SerialNumbersHolder>(true));
-        }
-        if (auto* ground = dynamic_cast<TrainingPlace*>(&building)) {
-            ground->knightProgression = records.FindUnit(TradeProgressionId(UnitRole::Knight));
-            ground->archerProgression = records.FindUnit(TradeProgressionId(UnitRole::Archer));
-            ground->wizardProgression = records.FindUnit(TradeProgressionId(UnitRole::Wizard));
-        }
     }
 
-    // Nothing in the village chooses its candidate yet: it waits for a control to bind it.
-    scene.CreateObject("Learning canceler").AddComponent<LearningCanceler>().squad = Handle<SquadController>(street.squad);
+    WireWarriorBuildings(scene, street, records);
 
     auto& manager = scene.CreateObject("Village manager").AddComponent<VillageManager>();
     for (const auto& step : Layout::villageProgression) {
