@@ -427,10 +427,13 @@ VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, Balance
         BuildingProgression* progression = records.FindBuilding(place.progressionId);
         building.buildingProgression = progression;
         if (!progression) continue;
-        // Every level a record can hold gets its picture from the one picture table.
+        // Every level a record can hold gets its picture from the one picture table. The pictures
+        // are the building's own: the schools (and the houses) share one record but not one look.
         progression->sprites.clear();
+        building.levelVisuals.clear();
         for (int level = 0; level < static_cast<int>(progression->costs.size()) || level <= 1; ++level) {
             progression->sprites.push_back(BuildingPictures::Picture(place.pictureKind, level));
+            building.levelVisuals.push_back(progression->sprites.back());
         }
         if (auto* campfire = dynamic_cast<Campfire*>(&building)) campfire->player = Handle<Player>(street.hero);
         if (auto* school = dynamic_cast<College*>(&building)) {
