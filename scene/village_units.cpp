@@ -27,6 +27,7 @@
 #include "game/units/units_pool.h"
 #include "game/units/units_quantity.h"
 #include "game/units/warriors_skin_name_holder.h"
+#include "scene/battle_projectiles.h"
 #include "scene/unit_behaviours.h"
 #include "scene/unit_figures.h"
 #include "scene/village_layout.h"
@@ -118,6 +119,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     detectorArea.SetContactLayers({Layout::heroLayer});  // it listens for the hero alone
     auto& detector = detectorObject.AddComponent<PlayerDetector>();
     AddUnitBehaviours(object).patrolingRadius = Layout::unitPatrolRadius;
+    WireWarriorForBattle(scene, object, skins.GetObject());
     SetUpHarvesters(object, records);
     Unit& unit = object.AddComponent<Unit>();
     unit.skin = Handle<UnitSkinController>(skins);
