@@ -400,7 +400,7 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
 
     Building& building = AddBuildingKind(object, place);
     building.type = place.type;
-    building.destinationName = place.name;
+    building.destinationName = std::string(place.progressionId) + "_name";
     building.loggerCollege = place.loggerCollege;
 
     const Vector2 size{place.width, place.height};
