@@ -49,8 +49,9 @@ void BattleActivity::PrepareForBattle(Engine::Vector3 startPosition, Engine::Vec
     SetStats();
     if (HealthBar* bar = healthBar.Get()) {
         bar->ShowBar();
-        bar->SetAttackText(FighterText::Damage(cachedDamage));
+        bar->SetAttackText(HealthBar::NumberText(cachedDamage));
         bar->UpdateValue(cachedMaxHealth, currentHealth);
+        bar->SetupAsAlly();
     }
     UnitSkin* body = skin ? skin->GetCurrentUnitSkin() : nullptr;
     if (body) {

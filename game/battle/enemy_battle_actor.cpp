@@ -37,8 +37,8 @@ void EnemyBattleActor::Setup(const EnemyStats& stats, const RoundData& roundData
     SetStats(stats, roundData);
     if (HealthBar* bar = healthBar.Get()) {
         bar->UpdateValue(cachedMaxHealth, currentHealth);
-        bar->SetAttackText(FighterText::Damage(cachedDamage));
-        bar->ShowBar();
+        bar->SetAttackText(HealthBar::NumberText(cachedDamage));
+        bar->ShowBar(role);
         bar->SetShowingState(false);
     }
     SetupAnimator(role);
