@@ -14,6 +14,9 @@ public:
     bool canCookNewFood = true;
     bool foodIsReady = false;
 
+    // Raised when a meal is cooked; the tutorial listens.
+    Engine::Event<> OnFinishCooking;
+
     // A new settler has reached the campfire: the kitchen may cook for the next one.
     void EnableCooking() { canCookNewFood = true; }
 
