@@ -196,6 +196,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
         WireStorage(street, *village.economy);
         WireToilets(street, *village.economy, *units.quantity);
+        WireKitchen(street, *village.economy, *units.quantity, village.balance->Records());
         village.saving = &systems.AddComponent<SavingSystem>();
         village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
         BuildAudio(s, systems, options.dataFolder);
