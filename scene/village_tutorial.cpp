@@ -210,13 +210,13 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
     // A settler comes to the campfire: take him to the kitchen and hire him as the cook.
     auto& cook = list.Add<Step_TeachSomebody>("Hire the cook", Task("tutorial_hireCook", true));
     cook.provider = list.FindPart<Building>("Kitchen");
-    cook.teachButton = list.Find("Kitchen/Buttons/Teach button");
+    cook.teachButton = list.Find("Kitchen/Buttons/Hire button");
     // Order the first meal; the cook cooks it.
     auto meal = [&list](const char* key) {
         list.Add<Step_MakeSoup>("Order a meal", Task(key, true)).cookButton = list.Find("Kitchen/Buttons/Cook button");
         // Pick the soup up at the kitchen and put it on the campfire.
         auto& bait = list.Add<Step_BaitNewSettler>("Carry the soup", Task("tutorial_carrySoup"));
-        bait.soupButton = list.Find("Kitchen/Buttons/Soup button");
+        bait.soupButton = list.Find("Kitchen/Buttons/Get food button");
         bait.putFoodButton = list.Find("Campfire/Buttons/Set food button");
         list.EndBy<TapTheButton>(bait).button = list.FindButton("Campfire/Buttons/Set food button");
         // The soup draws a newcomer: wait, in the cinematic frame, until he sits by the fire.
