@@ -156,8 +156,8 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
     const Handle<Object> collect = list.Find("Collect button");
     auto* battleHandle = &battle;
 
-    // Walk the hero to the knight by the campfire.
-    StepData walk = PointingAt(Task("tutorial_walk"), campfire, PointerTargetType::Building);
+    // Walk the hero to the knight by the campfire. A checkpoint: a new game is saved at once.
+    StepData walk = PointingAt(Task("tutorial_walk", true), campfire, PointerTargetType::Building);
     walk.showTask = true;
     walk.disableUnitRecruitment = true;
     list.EndBy<CanInteractWithUnit>(list.Add<TutorialStep>("Walk to the knight", walk)).targetRole = UnitRole::Knight;
