@@ -212,9 +212,10 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         Wallet& wallet = walletObject.AddComponent<Wallet>();
         const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
         units.quantity->limitations = &village.balance->Records().limits;
+        Object& mapButton = BuildVillageMap(s, canvas);
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
-                                                        {s.FindObject("Look around button"), s.FindObject("Return button")});
+                                                        {s.FindObject("Look around button"), s.FindObject("Return button"), &mapButton});
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
