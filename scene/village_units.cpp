@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_activity.h"
+#include "game/battle/health_bar.h"
 #include "game/buildings/campfire.h"
 #include "game/hero/player.h"
 #include "game/hero/player_detector.h"
@@ -28,6 +30,8 @@
 #include "game/units/units_quantity.h"
 #include "game/units/upgrading_activity.h"
 #include "game/units/warriors_skin_name_holder.h"
+#include "scene/battle_projectiles.h"
+#include "scene/fighter_health_bar.h"
 #include "scene/unit_behaviours.h"
 #include "scene/unit_figures.h"
 #include "scene/village_layout.h"
@@ -134,6 +138,9 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     detectorArea.SetContactLayers({Layout::heroLayer});  // it listens for the hero alone
     auto& detector = detectorObject.AddComponent<PlayerDetector>();
     AddUnitBehaviours(object).patrolingRadius = Layout::unitPatrolRadius;
+    WireWarriorForBattle(scene, object, skins.GetObject());
+    object.GetComponent<Vastholm::Battle::BattleActivity>()->healthBar =
+        Handle<Vastholm::Battle::HealthBar>(BuildFighterHealthBar(scene, object));
     SetUpHarvesters(object, records);
     SetUpTraining(scene, object);
     Unit& unit = object.AddComponent<Unit>();
