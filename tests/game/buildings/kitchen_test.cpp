@@ -341,13 +341,31 @@ TEST(KitchenPanel, ABuilderAtTheBuiltKitchenFindsNothingToBuild) {
     EXPECT_EQ(street.kitchen->GetBuildingState(), BuildState::MaxLevel);
 }
 
-TEST(KitchenPanel, ABuilderAtTheSiteIsOfferedTheBuild) {
+// The price page may list further kitchen levels: the kitchen is still built once, and once it
+// stands it shows no price of a next level.
+TEST(KitchenPanel, ABuilderBuildsTheKitchenOnceWhateverLevelsThePageLists) {
     KitchenStreet street(BuildState::NotBuilt);
+    street.progression = Testing::Progression("build_kitchen", 3, 50, 20, 1.0f);
+    street.village.castle->Setup(BuildingSave(BuildState::Finished));
+    street.village.castle->currentLevel = 3;
     Unit& builder = street.SetUp(0, UnitRole::Builder);
+    builder.SetLevel(3);
     street.Select(builder);
     EXPECT_TRUE(street.On(street.parts.build));
     EXPECT_FALSE(street.On(street.hire));
     EXPECT_FALSE(street.On(street.cook));
+    street.kitchen->TryBuild();
+    ASSERT_TRUE(street.village.RunUntil([&] { return street.kitchen->IsBuilt(); }));
+    EXPECT_EQ(street.kitchen->GetBuildState(), BuildState::MaxLevel);
+    street.village.scene.Step(frame);
+    EXPECT_FALSE(street.On(street.parts.price));
+    EXPECT_FALSE(street.On(street.parts.build));
+
+    KitchenSave saved;
+    saved.building = BuildingSave(BuildState::Finished);
+    saved.building.level = 1;
+    street.kitchen->Setup(saved);
+    EXPECT_EQ(street.kitchen->GetBuildState(), BuildState::MaxLevel);
 }
 
 // The skip price shows 5 gems whenever a meal starts or a running one is restored, and a skip
