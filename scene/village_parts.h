@@ -110,6 +110,10 @@ VillageBattle BuildVillageBattle(Engine::Scene& scene, const VillageStreet& stre
                                  Engine::FigureLibrary& figures, BattlePresentor& presentor,
                                  std::vector<Engine::Object*> otherCanvases);
 
+// The world map with the battle preparation dialog (the village's warriors), and the button that
+// opens it, which is returned.
+Engine::Object& BuildVillageMap(Engine::Scene& scene, Engine::Object& canvas);
+
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);
 // A world-space canvas of `size` interface units, centred `height` above `parent`'s origin.
