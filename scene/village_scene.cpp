@@ -210,9 +210,11 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         Wallet& wallet = walletObject.AddComponent<Wallet>();
         const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
         units.quantity->limitations = &village.balance->Records().limits;
+        const VillageOffers offers = BuildVillageOffers(s, canvas, street, *units.spawner, village.balance->Records());
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
-                                                        {s.FindObject("Look around button"), s.FindObject("Return button")});
+                                                        {s.FindObject("Look around button"), s.FindObject("Return button"),
+                                                         offers.slotsGroup});
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
@@ -222,6 +224,10 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
         village.saving->entitiesQueue.emplace_back(battle.entity);
+        // The offers restart their bonuses on the restored hero and units.
+        for (SaveableEntity* entity : offers.entities) village.saving->entitiesQueue.emplace_back(entity);
+        village.offers = offers.controller;
+        village.superSkin = offers.superSkin;
         village.battle = battle.controller;
         village.hero = street.hero;
         village.squad = street.squad;

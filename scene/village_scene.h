@@ -17,6 +17,8 @@ namespace Vastholm::Battle {
 class BattleController;
 }
 class CameraController;
+class Offer_SuperSkin;
+class OffersController;
 class Player;
 class SquadController;
 class BalanceRecordsAsset;
@@ -51,6 +53,9 @@ struct VillageScene {
     std::vector<Building*> buildings;
     VillageManager* villageManager = nullptr;
     Vastholm::Battle::BattleController* battle = nullptr;
+    // The boost offers; the shop's hero skin starts the super skin's bonus.
+    OffersController* offers = nullptr;
+    Offer_SuperSkin* superSkin = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and
