@@ -17,12 +17,19 @@
 #include "game/battle/endless_battle_center.h"
 #include "game/battle/enemy_battle_actor.h"
 #include "game/battle/enemy_spawner.h"
+#include "game/battle/projectiles_spawner.h"
+#include "game/battle/health_bar.h"
 #include "game/battle/squad_validator.h"
 #include "game/hero/camera_controller.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
 #include "game/startup/balance_records.h"
+#include "game/units/unit_skin.h"
 #include "scene/battle_layout.h"
+#include "scene/battle_projectiles.h"
+#include "scene/figure_shadow.h"
+#include "scene/building_pictures.h"
+#include "scene/fighter_health_bar.h"
 #include "scene/village_parts.h"
 
 using namespace Engine;
@@ -55,39 +62,45 @@ BattleStartTrigger& Trigger(Scene& scene, Object& parent, const std::string& nam
     return object.AddComponent<BattleStartTrigger>();
 }
 
-Handle<Object> Flag(Scene& scene, Object& pole, const std::string& name, float height, float width, unsigned color) {
+Handle<Object> Flag(Scene& scene, Object& pole, const std::string& name, const char* picture, float height, float width) {
     Object& flag = scene.CreateObject(name, &pole);
-    flag.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
-    auto& sprite = flag.AddComponent<SpriteRenderer>("white", Vector2{width, 0.45f});
+    flag.GetTransform().SetLocalPosition({Battle::flagOffset, height, 0.0f});
+    auto& sprite = flag.AddComponent<SpriteRenderer>(picture, Vector2{width, Battle::flagThickness});
     sprite.SetPivot({0.0f, 0.5f});
-    sprite.SetTint(Color::Hex(color));
     sprite.SetSortingLayerName(Layout::buildingsLayer);
+    sprite.SetSortingOrder(1);
     return Handle<Object>(flag);
 }
 
-// One battle place: its ground, flags, triggers and points, around its centre.
+SpriteRenderer& Piece(Scene& scene, Object& parent, const std::string& name, const char* picture, Vector3 position,
+                      Vector2 size, const char* layer) {
+    Object& object = scene.CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(position);
+    auto& sprite = object.AddComponent<SpriteRenderer>(picture, size);
+    sprite.SetPivot({0.5f, 0.0f});
+    sprite.SetSortingLayerName(layer);
+    return sprite;
+}
+
+// One battle place: its field, barricades, flags, triggers and points, around its centre.
 BattleCenter& BuildPlace(Scene& scene, Object& pair, const std::string& name, bool endless) {
     Object& object = scene.CreateObject(name, &pair);
     BattleCenter& place = endless ? object.AddComponent<EndlessBattleCenter>() : object.AddComponent<BattleCenter>();
 
-    Object& ground = scene.CreateObject("Battle ground", &object);
-    ground.GetTransform().SetLocalPosition({0.0f, Layout::groundBottom, 0.0f});
-    auto& groundSprite = ground.AddComponent<SpriteRenderer>(
-        "props/ground", Vector2{2 * Battle::placeHalfWidth, Layout::groundTop - Layout::groundBottom});
-    groundSprite.SetPivot({0.5f, 0.0f});
-    groundSprite.SetTint(Color::Hex(0xC8B8A0));
-    groundSprite.SetSortingLayerName("Background");
-    groundSprite.SetSortingOrder(1);
-
-    Object& pole = scene.CreateObject("Flag pole", &object);
-    pole.GetTransform().SetLocalPosition({0.0f, Layout::farRow + 0.3f, 0.0f});
-    auto& poleSprite = pole.AddComponent<SpriteRenderer>("white", Vector2{0.12f, Battle::flagHeight + 0.4f});
-    poleSprite.SetPivot({0.5f, 0.0f});
-    poleSprite.SetTint(Color::Hex(0x5A4632));
-    poleSprite.SetSortingLayerName(Layout::buildingsLayer);
-    place.bigFlag = Flag(scene, pole, "Big flag", Battle::flagHeight, 1.1f, 0xB0302A);
-    place.mediumFlag = Flag(scene, pole, "Medium flag", Battle::flagHeight - 0.6f, 0.8f, 0xD8603A);
-    place.smallFlag = Flag(scene, pole, "Small flag", Battle::flagHeight - 1.2f, 0.55f, 0xE89A3A);
+    Piece(scene, object, "Battle ground", BuildingPictures::battlefield, {0.0f, Layout::groundBottom, 0.0f},
+          {2 * Battle::placeHalfWidth, Layout::groundTop - Layout::groundBottom}, "Background")
+        .SetSortingOrder(1);
+    for (const float side : {-1.0f, 1.0f}) {
+        Piece(scene, object, side < 0 ? "Left barricade" : "Right barricade", BuildingPictures::battleStakes,
+              {side * Battle::barricadeOffset, Layout::farRow + 0.3f, 0.0f}, Battle::barricadeSize, Layout::buildingsLayer)
+            .SetFlipX(side < 0);
+    }
+    SpriteRenderer& poleSprite = Piece(scene, object, "Flag pole", BuildingPictures::battlePole,
+                                       {0.0f, Layout::farRow + 0.3f, 0.0f}, Battle::poleSize, Layout::buildingsLayer);
+    Object& pole = poleSprite.GetObject();
+    place.bigFlag = Flag(scene, pole, "Big flag", BuildingPictures::battleFlagBig, Battle::flagHeight, 1.1f);
+    place.mediumFlag = Flag(scene, pole, "Medium flag", BuildingPictures::battleFlagMedium, Battle::flagHeight - 0.55f, 0.8f);
+    place.smallFlag = Flag(scene, pole, "Small flag", BuildingPictures::battleFlagSmall, Battle::flagHeight - 1.1f, 0.55f);
 
     place.leftStartTrigger = Handle<BattleStartTrigger>(Trigger(scene, object, "Left start trigger", -Battle::triggerOffset));
     place.rightStartTrigger = Handle<BattleStartTrigger>(Trigger(scene, object, "Right start trigger", Battle::triggerOffset));
@@ -112,19 +125,41 @@ Template PairTemplate(bool endless) {
                     }};
 }
 
-void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, FigureLibrary& figures) {
-    const std::array<std::shared_ptr<const FigureData>, 4> roleFigures = {
-        figures.Get("enemy_melee"), figures.Get("enemy_boss"), figures.Get("enemy_shooter"), figures.Get("enemy_magic")};
+// One body of an enemy: its figure (its art faces left unrotated), the figure's shadow, and the
+// skin that plays them.
+UnitSkin& EnemyBody(Scene& scene, Object& parent, FigureLibrary& figures, const char* file) {
+    Object& object = scene.CreateObject(file, &parent);
+    auto& figure = object.AddComponent<Figure>(figures.Get(file));
+    figure.SetSortingLayerName(Layout::unitsLayer);
+    figure.SetScaleX(-1.0f);
+    auto& skin = object.AddComponent<UnitSkin>();
+    skin.bodyAnimator = Handle<Figure>(figure);
+    Figure& shadow = AddFigureShadow(scene, object, figures.Get(file));
+    shadow.SetScaleX(-1.0f);
+    skin.shadowAnimator = Handle<Figure>(shadow);
+    return skin;
+}
+
+void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, BattleController& controller,
+                    ProjectilesSpawner& projectiles, FigureLibrary& figures) {
     for (int index = 1; index <= Battle::enemyPoolSize; ++index) {
         Object& enemy = scene.CreateObject("Enemy " + std::to_string(index), &parent);
         enemy.SetLayer(Layout::unitsLayer);
-        Object& body = scene.CreateObject("Body", &enemy);
-        auto& figure = body.AddComponent<Figure>(roleFigures[0]);
-        figure.SetSortingLayerName(Layout::unitsLayer);
+        Object& bodies = scene.CreateObject("Bodies", &enemy);
         auto& actor = enemy.AddComponent<EnemyBattleActor>();
-        actor.body = Handle<Figure>(figure);
-        actor.roleFigures = roleFigures;
-        actor.speed = Battle::enemySpeed;
+        actor.controller = Handle<BattleController>(controller);
+        actor.spawner = Handle<ProjectilesSpawner>(projectiles);
+        actor.animatorsParent = Handle<Object>(bodies);
+        actor.meleeAnimator = Handle<UnitSkin>(EnemyBody(scene, bodies, figures, "enemy_melee"));
+        actor.armorAnimator = Handle<UnitSkin>(EnemyBody(scene, bodies, figures, "enemy_boss"));
+        actor.shooterAnimator = Handle<UnitSkin>(EnemyBody(scene, bodies, figures, "enemy_shooter"));
+        actor.magicAnimator = Handle<UnitSkin>(EnemyBody(scene, bodies, figures, "enemy_magic"));
+        // The art faces left, so the shooting hand is on the left of the unturned bodies.
+        actor.arrowInitialPosition = Handle<Object>(Point(scene, bodies, "Arrow start", Battle::enemyArrowStart));
+        actor.fireballInitialPosition = Handle<Object>(Point(scene, bodies, "Fireball start", Battle::enemyFireballStart));
+        actor.horizontalSpeed = Battle::enemySpeed;
+        actor.verticalSpeed = Battle::enemyVerticalSpeed;
+        actor.healthBar = Handle<HealthBar>(BuildFighterHealthBar(scene, enemy));
         enemy.SetActive(false);
         spawner.enemyPool.emplace_back(actor);
     }
@@ -155,9 +190,10 @@ VillageBattle BuildVillageBattle(Scene& scene, const VillageStreet& street, Bala
     spawner.shooterStats = &records.shooter;
     spawner.magicStats = &records.magic;
     spawner.bossStats = &records.boss;
-    BuildEnemyPool(scene, enemies, spawner, figures);
 
     auto& controller = object.AddComponent<BattleController>();
+    ProjectilesSpawner& projectiles = BuildProjectiles(scene, object, figures);
+    BuildEnemyPool(scene, enemies, spawner, controller, projectiles, figures);
     controller._camera = Handle<CameraController>(street.camera);
     controller.squad = Handle<SquadController>(street.squad);
     controller.player = Handle<Player>(street.hero);

@@ -38,6 +38,7 @@
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
+#include "scene/village_tutorial.h"
 
 using namespace Engine;
 
@@ -195,6 +196,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
         WireStorage(street, *village.economy);
         WireToilets(street, *village.economy, *units.quantity);
+        WireKitchen(street, *village.economy, *units.quantity, village.balance->Records());
         village.saving = &systems.AddComponent<SavingSystem>();
         village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
         BuildAudio(s, systems, options.dataFolder);
@@ -211,10 +213,11 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
         units.quantity->limitations = &village.balance->Records().limits;
         const VillageOffers offers = BuildVillageOffers(s, canvas, street, *units.spawner, village.balance->Records());
+        Object& mapButton = BuildVillageMap(s, canvas);
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
                                                         {s.FindObject("Look around button"), s.FindObject("Return button"),
-                                                         offers.slotsGroup});
+                                                         &mapButton, offers.slotsGroup});
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
@@ -228,6 +231,10 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         for (SaveableEntity* entity : offers.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.offers = offers.controller;
         village.superSkin = offers.superSkin;
+        // Last: a checkpoint that the tutorial starts while restoring saves a fully restored game.
+        const VillageTutorial tutorial = BuildVillageTutorial(s, street, *units.spawner, *battle.controller);
+        village.saving->entitiesQueue.emplace_back(tutorial.entity);
+        village.tutorial = tutorial.controller;
         village.battle = battle.controller;
         village.hero = street.hero;
         village.squad = street.squad;

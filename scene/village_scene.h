@@ -16,6 +16,9 @@ class VillageManager;
 namespace Vastholm::Battle {
 class BattleController;
 }
+namespace Vastholm::Tutorial {
+class TutorialController;
+}
 class CameraController;
 class Offer_SuperSkin;
 class OffersController;
@@ -56,6 +59,7 @@ struct VillageScene {
     // The boost offers; the shop's hero skin starts the super skin's bonus.
     OffersController* offers = nullptr;
     Offer_SuperSkin* superSkin = nullptr;
+    Vastholm::Tutorial::TutorialController* tutorial = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

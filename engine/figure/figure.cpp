@@ -33,6 +33,22 @@ const FigureSkin& Figure::Skin() const {
     return skin ? *skin : fallback;
 }
 
+const FigureAnimation* Figure::HoldingAnimation() const {
+    const AnimationState::EntryPtr base = state.GetCurrent(0);
+    const FigureAnimation* animation = base ? base->Animation() : nullptr;
+    return animation && !animation->held.empty() ? animation : nullptr;
+}
+
+const std::string& Figure::HeldPicture() const {
+    const FigureAnimation* holding = HoldingAnimation();
+    return holding ? holding->held : Skin().held;
+}
+
+float Figure::HeldAngle() const {
+    const FigureAnimation* holding = HoldingAnimation();
+    return holding ? holding->heldAngle : Skin().heldAngle;
+}
+
 const std::string* Figure::FindEvent(std::string_view eventName) const {
     return data ? data->FindEvent(eventName) : nullptr;
 }
@@ -46,6 +62,8 @@ Rect Figure::WorldBounds() const {
     // Arms and a held tool reach past the body, so the box is generous.
     const float height = Height();
     const Vector3 feet = GetTransform().Position();
+    // A picture figure is centred on its position and may point any way.
+    if (data && !data->picture.empty()) return {feet.x - height, feet.y - height, 2.0f * height, 2.0f * height};
     return {feet.x - height * 0.5f, feet.y, height, height * 1.1f};
 }
 

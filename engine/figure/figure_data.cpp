@@ -79,6 +79,8 @@ std::optional<FigureAnimation> ParseAnimation(const std::string& name, const Jso
         Problem(source, "animation '" + name + "' needs a positive duration");
         return std::nullopt;
     }
+    animation.held = TextOr(value, "held");
+    animation.heldAngle = NumberOr(value, "heldAngle", animation.heldAngle);
     if (const auto events = value.find("events"); events != value.end() && events->is_array()) {
         for (const Json& event : *events) {
             const std::string eventName = event.value("name", std::string());
@@ -139,6 +141,7 @@ std::shared_ptr<const FigureData> FigureData::Parse(std::string_view text, std::
     auto data = std::make_shared<FigureData>();
     data->name = root.value("name", std::string(source));
     data->height = NumberOr(root, "height", data->height);
+    data->picture = TextOr(root, "picture");
     if (const auto skins = root.find("skins"); skins != root.end() && skins->is_object()) {
         for (const auto& [skinName, colours] : skins->items()) {
             FigureSkin skin;

@@ -37,6 +37,10 @@ struct FigureAnimation {
     float duration = 1.0f;
     std::vector<AnimationEvent> events;  // ordered by time
     PoseMotion motion;
+    // While this plays as the base animation, the front hand holds this picture instead of the
+    // skin's, at this angle to the arm (a pot carried in both hands); empty keeps the skin's.
+    std::string held{};
+    float heldAngle = 70.0f;
 };
 
 // Everything a figure file declares: size, skins, the named events and the animations.
@@ -44,6 +48,11 @@ class FigureData {
 public:
     std::string name;
     float height = 1.8f;  // world units, feet to the top of the head
+    // Set for a figure that is one picture rather than a body (a projectile): the picture, `height`
+    // high and as wide as its own proportions make it, is centred on the object's position and
+    // turned with the object's rotation about the depth axis; the lean turns it further, the bob
+    // lifts it, grow swells it and fade makes it see-through.
+    std::string picture;
     std::vector<FigureSkin> skins;
     std::vector<std::string> eventNames;
     std::vector<FigureAnimation> animations;

@@ -16,11 +16,11 @@ struct BalanceRecords;
 namespace TextKeys {
 
 // Captions of building and unit panels.
-inline constexpr std::array<std::string_view, 17> panels = {
+inline constexpr std::array<std::string_view, 19> panels = {
     "button_build",     "button_upgrade",   "button_teach",      "button_levelUp",   "button_skip",
     "button_watch",     "button_hire",      "button_harvest",    "button_suspend",   "button_cook",
-    "button_train",     "title_level",      "title_nextLevel",   "title_maxLevel",   "title_inProgress",
-    "title_selectUnit", "title_foodIsReady",
+    "button_getFood",   "button_setFood",   "button_train",      "title_level",      "title_nextLevel",
+    "title_maxLevel",   "title_inProgress", "title_selectUnit",  "title_foodIsReady",
 };
 
 inline constexpr std::array<std::string_view, 11> battle = {
@@ -36,11 +36,14 @@ inline constexpr std::array<std::string_view, 13> shop = {
 };
 
 // The tutorial's task lines, in the order the tutorial reaches them.
-inline constexpr std::array<std::string_view, 14> tutorial = {
-    "tutorial_walk",         "tutorial_recruit",     "tutorial_goToBattle",   "tutorial_startFight",
-    "tutorial_collectReward", "tutorial_buildCastle", "tutorial_buildKitchen", "tutorial_orderMeal",
-    "tutorial_carrySoup",    "tutorial_newSettler",  "tutorial_teachBuilder", "tutorial_teachLogger",
-    "tutorial_harvestWood",  "tutorial_done",
+inline constexpr std::array<std::string_view, 26> tutorial = {
+    "tutorial_walk",           "tutorial_recruit",        "tutorial_goToBattle",     "tutorial_waitForEnemies",
+    "tutorial_startFight",     "tutorial_collectReward",  "tutorial_nextRound",      "tutorial_buildCastle",
+    "tutorial_buildKitchen",   "tutorial_hireCook",       "tutorial_orderMeal",      "tutorial_carrySoup",
+    "tutorial_newSettler",     "tutorial_buildLoggerSchool", "tutorial_teachLogger", "tutorial_harvestWood",
+    "tutorial_buildStorage",   "tutorial_waitForWood",    "tutorial_buildSchool",    "tutorial_trainBuilder",
+    "tutorial_secondMeal",     "tutorial_buildKnightSchool", "tutorial_teachKnight", "tutorial_nextBattle",
+    "tutorial_teachBuilder",   "tutorial_done",
 };
 
 // The loading screen, the music and the resources.
