@@ -4,6 +4,7 @@
 #include "engine/figure/figure.h"
 #include "engine/figure/wait_for_completion.h"
 #include "engine/scene/scene.h"
+#include "game/battle/projectiles_spawner.h"
 #include "game/buildings/training_place.h"
 #include "game/units/unit.h"
 #include "game/units/unit_skin.h"
@@ -20,8 +21,9 @@ void UpgradingActivity::Setup(Unit& owner, UnitSkinController& skinController, U
     UnitActivity::Setup(owner, skinController, panel);
     isAttacking = false;
     attackLoop = {};
-    shotsReleased = 0;
     trainingPlace = Engine::Handle<TrainingPlace>(GetScene().FindObjectOfType<TrainingPlace>(true));
+    spawner = Engine::Handle<Vastholm::Battle::ProjectilesSpawner>(
+        GetScene().FindObjectOfType<Vastholm::Battle::ProjectilesSpawner>(true));
 }
 
 void UpgradingActivity::OnDestroy() { Unsubscribe(); }
@@ -92,19 +94,19 @@ Engine::Routine UpgradingActivity::AttackLoop() {
 
 void UpgradingActivity::HandleShoot(Engine::TrackEntry&, const Engine::AnimationEvent& event) {
     if (!isAttacking || !unit || !shootEventData || event.name != *shootEventData) return;
+    Vastholm::Battle::ProjectilesSpawner* projectiles = spawner.Get();
+    if (!projectiles) return;
     switch (unit->GetCurrentRole()) {
-        case UnitRole::Wizard: ReleaseShot(true, ShotStart(fireballInitialPosition), targetForWizards); break;
-        case UnitRole::Archer: ReleaseShot(false, ShotStart(arrowInitialPosition), targetForArchers); break;
+        case UnitRole::Wizard: projectiles->SpawnNextFakeFireball(ShotStart(fireballInitialPosition), targetForWizards); break;
+        case UnitRole::Archer: projectiles->SpawnNextFakeArrow(ShotStart(arrowInitialPosition), targetForArchers); break;
         default: break;
     }
 }
 
-Engine::Vector3 UpgradingActivity::ShotStart(const Engine::Handle<Engine::Object>& point) const {
-    if (const Engine::Object* object = point.Get()) return object->GetTransform().Position();
-    return unit ? unit->GetTransform().Position() : GetTransform().Position();
+const Engine::Transform& UpgradingActivity::ShotStart(const Engine::Handle<Engine::Object>& point) const {
+    if (const Engine::Object* object = point.Get()) return object->GetTransform();
+    return unit ? unit->GetTransform() : GetTransform();
 }
-
-void UpgradingActivity::ReleaseShot(bool, Engine::Vector3, Engine::Vector3) { ++shotsReleased; }
 
 void UpgradingActivity::HandleFinishTraining() {
     Unsubscribe();

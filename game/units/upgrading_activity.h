@@ -11,10 +11,14 @@
 namespace Engine {
 class Figure;
 class Object;
+class Transform;
 struct AnimationEvent;
 class TrackEntry;
 }  // namespace Engine
 class TrainingPlace;
+namespace Vastholm::Battle {
+class ProjectilesSpawner;
+}
 
 // A warrior training at the training ground for its next level. It walks to the ground's training
 // position, turns right and attacks a dummy in a loop (the attack, then a recharge pause); archers
@@ -41,18 +45,17 @@ public:
     // is called.
     void StartTraining();
     bool IsAttacking() const { return isAttacking; }
-    // Shots released by this activity since the unit was set up.
-    int ShotsReleased() const { return shotsReleased; }
 
 private:
     Engine::Routine AttackLoop();
     void HandleShoot(Engine::TrackEntry& entry, const Engine::AnimationEvent& event);
     void HandleFinishTraining();
     void Unsubscribe();
-    Engine::Vector3 ShotStart(const Engine::Handle<Engine::Object>& point) const;
-    void ReleaseShot(bool fireball, Engine::Vector3 start, Engine::Vector3 target);
+    // Where a shot leaves: the point's place, or the unit's own without one.
+    const Engine::Transform& ShotStart(const Engine::Handle<Engine::Object>& point) const;
 
     Engine::Handle<TrainingPlace> trainingPlace;
+    Engine::Handle<Vastholm::Battle::ProjectilesSpawner> spawner;
     bool isAttacking = false;
     Engine::Vector3 positionForTraining;
     Engine::Vector3 targetForArchers;
@@ -63,5 +66,4 @@ private:
     Engine::SubscriptionId finishSubscription = 0;
     Engine::SubscriptionId shootSubscription = 0;
     Engine::RoutineHandle attackLoop;
-    int shotsReleased = 0;
 };

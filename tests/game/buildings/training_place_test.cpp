@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,73 @@ TEST_F(TrainingGround, WithoutTheSkipSwitchNoSkipIsOffered) {
     ground.SkipTrainingForGems();
     EXPECT_EQ(street.Money().gems, gems);
     EXPECT_LT(ground.trainingTimer, ground.trainingDuration);
+}
+
+// Archers and wizards release one harmless shot at the ground's target at each "shoot" of their
+// attack, also in a second training; a knight releases none, and after the training the warrior's
+// "shoot" (as in a battle) releases nothing from the training.
+TEST_F(TrainingGround, ArchersAndWizardsReleaseOneHarmlessShotPerShoot) {
+    struct ShotCase {
+        UnitRole role;
+        std::vector<FakeAllyProjectile*>* shots;
+        std::vector<FakeAllyProjectile*>* others;
+        Engine::Vector3 target;
+    };
+    const std::vector<ShotCase> cases = {
+        {UnitRole::Archer, &street.trainingArrows, &street.trainingFireballs, ground.GetTargetForArchers()},
+        {UnitRole::Wizard, &street.trainingFireballs, &street.trainingArrows, ground.GetTargetForWizards()},
+        {UnitRole::Knight, nullptr, nullptr, {}},
+    };
+    for (const ShotCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.role));
+        Unit& warrior = Warrior(c.role);
+        Engine::Figure& body = *warrior.skin->GetCurrentUnitSkin()->bodyAnimator;
+        int shoots = 0;
+        const Engine::SubscriptionId counting = body.State().OnEvent.Add(
+            [&shoots](Engine::TrackEntry&, const Engine::AnimationEvent& event) { shoots += event.name == "shoot"; });
+        std::vector<bool> launched(Testing::WarriorStreet::shotPoolSize, false);
+        std::vector<bool> otherLaunched(Testing::WarriorStreet::shotPoolSize, false);
+        const auto watch = [&] {
+            for (int i = 0; i < Testing::WarriorStreet::shotPoolSize; ++i) {
+                const auto slot = static_cast<std::size_t>(i);
+                if (c.shots && (*c.shots)[slot]->GetObject().ActiveSelf()) {
+                    if (!launched[slot]) {
+                        EXPECT_EQ((*c.shots)[slot]->GetTarget(), c.target);
+                    }
+                    launched[slot] = true;
+                }
+                if (c.others && (*c.others)[slot]->GetObject().ActiveSelf()) otherLaunched[slot] = true;
+            }
+        };
+        const auto count = [](const std::vector<bool>& flags) {
+            return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+        };
+        for (int training = 0; training < 2; ++training) {
+            street.SelectAndLook(warrior);
+            ground.TryStartTraining();
+            ASSERT_TRUE(ground.isTraining);
+            ASSERT_TRUE(street.village.RunUntil([&] {
+                watch();
+                return !ground.isTraining;
+            }));
+        }
+        if (c.shots) {
+            EXPECT_GT(shoots, 2) << "several attacks in each training";
+        }
+        EXPECT_EQ(count(launched), c.shots ? shoots : 0);
+        EXPECT_EQ(count(otherLaunched), 0);
+
+        // Back at its job the warrior's own "shoot" is none of the training's business.
+        const int before = count(launched);
+        warrior.skin->GetCurrentUnitSkin()->SetAnimation("attack");
+        street.village.RunUntil([&] {
+            watch();
+            return false;
+        }, 2.0f);
+        EXPECT_EQ(count(launched), before);
+        body.State().OnEvent.Remove(counting);
+        street.unit().SetLevel(1);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/figure/figure.h"
+#include "game/battle/fake_ally_projectile.h"
+#include "game/battle/projectiles_spawner.h"
 #include "game/buildings/college_for_warriors.h"
 #include "game/buildings/training_place.h"
 #include "game/startup/unit_progression.h"
@@ -56,6 +59,10 @@ struct WarriorStreet : BuildingStreet {
     ExtraControls knightControls;
     ExtraControls archerControls;
     ExtraControls groundControls;
+    // The training ground's harmless shots, as many as no training here fills.
+    static constexpr int shotPoolSize = 24;
+    std::vector<FakeAllyProjectile*> trainingArrows;
+    std::vector<FakeAllyProjectile*> trainingFireballs;
 
     WarriorStreet() {
         PanelParts archerPanel;
@@ -76,6 +83,9 @@ struct WarriorStreet : BuildingStreet {
             ground->targetForArchers = Point(s, groundObject, {0.0f, insideRow + 1.0f, 0.0f});
             ground->targetForWizards = Point(s, groundObject, {0.0f, insideRow + 1.2f, 0.0f});
             village.units.push_back(&village.BuildUnit(s, "Unit 1"));
+            auto& spawner = s.CreateObject("Projectiles").AddComponent<Vastholm::Battle::ProjectilesSpawner>();
+            spawner.fakeArrowPool = ShotPool(s, spawner.GetObject(), "arrow", trainingArrows);
+            spawner.fakeFireballPool = ShotPool(s, spawner.GetObject(), "fireball", trainingFireballs);
         });
         for (CollegeForWarriors* school : {knightSchool, archerSchool}) {
             school->squad = village.squad;
@@ -108,6 +118,22 @@ struct WarriorStreet : BuildingStreet {
         // Units are set up after the ground exists: their training activity finds it then.
         SetUp(UnitRole::Unemployed);
         SetUp(UnitRole::Unemployed, -1, 0, 1);
+    }
+
+    std::vector<Engine::Handle<FakeAllyProjectile>> ShotPool(Engine::Scene& s, Engine::Object& parent,
+                                                             const std::string& figure,
+                                                             std::vector<FakeAllyProjectile*>& shots) {
+        std::vector<Engine::Handle<FakeAllyProjectile>> pool;
+        for (int i = 0; i < shotPoolSize; ++i) {
+            Engine::Object& object = s.CreateObject(figure + " " + std::to_string(i), &parent);
+            auto& body = object.AddComponent<Engine::Figure>(village.figures.Get(figure));
+            auto& shot = object.AddComponent<FakeAllyProjectile>();
+            shot.animator = body;
+            object.SetActive(false);
+            shots.push_back(&shot);
+            pool.emplace_back(shot);
+        }
+        return pool;
     }
 
     static BuildingSave Built() {
