@@ -22,6 +22,8 @@ struct BalanceRecords;
 class Building;
 class CameraController;
 class MovementButton;
+class OfflineSummaryPresentor;
+class OfflineTimeAccomplisher;
 class Player;
 class SaveableEntity;
 class SquadController;
@@ -61,6 +63,12 @@ struct VillageBattle {
     SaveableEntity* entity = nullptr;
 };
 
+struct OfflineProgress {
+    OfflineTimeAccomplisher* accomplisher = nullptr;
+    SaveableEntity* entity = nullptr;
+    OfflineSummaryPresentor* summary = nullptr;
+};
+
 // The world: render settings, the background layers, the ground, the building places, the hero
 // with its squad and the camera rig.
 VillageStreet BuildVillageStreet(Engine::Scene& scene, Engine::FigureLibrary& figures);
@@ -93,6 +101,10 @@ BattlePresentor& BuildBattleScreen(Engine::Scene& scene, Engine::Object& canvas)
 VillageBattle BuildVillageBattle(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records,
                                  Engine::FigureLibrary& figures, BattlePresentor& presentor,
                                  std::vector<Engine::Object*> otherCanvases);
+
+// The replayer of the time away, saved with the moment of each save, and its "while you were
+// away" panel on `canvas`.
+OfflineProgress BuildOfflineProgress(Engine::Scene& scene, Engine::Object& systems, Engine::Object& canvas);
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);

@@ -222,6 +222,9 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
         village.saving->entitiesQueue.emplace_back(battle.entity);
+        const OfflineProgress offline = BuildOfflineProgress(s, systems, canvas);
+        village.saving->entitiesQueue.emplace_back(offline.entity);
+        village.offline = offline.accomplisher;
         village.battle = battle.controller;
         village.hero = street.hero;
         village.squad = street.squad;
@@ -236,6 +239,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
             quantity->UpdateMaxWarriorsCount();
         });
         village.loader->savings = village.saving;
+        village.loader->timeAccomplisher = village.offline;
         village.loader->pageLoader = village.parser->loader;
         BuildLoadingScreen(s, canvas, *village.loader);
     });

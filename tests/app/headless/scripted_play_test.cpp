@@ -13,6 +13,11 @@ struct ScriptedPlay : ::testing::Test {
     Testing::ScriptedRun run;
 
     static float X(const Json& vector) { return vector.at("x").get<float>(); }
+    // The save's record of the wall-clock moment it was written, which no two runs share.
+    static Json WithoutSaveMoment(Json state) {
+        state.erase("offline_time");
+        return state;
+    }
 };
 
 // From the new game's start at x -30 the hero walks right to the first knight by the campfire,
@@ -43,7 +48,7 @@ TEST_F(ScriptedPlay, WalksRecruitsQuitsAndRestores) {
     const Json second = run.Play("at 1.0 quit\n", "second");
     EXPECT_EQ(second.at("hero"), first.at("hero"));
     EXPECT_EQ(second.at("all_units"), first.at("all_units"));
-    EXPECT_EQ(second, first);
+    EXPECT_EQ(WithoutSaveMoment(second), WithoutSaveMoment(first));
 }
 
 TEST_F(ScriptedPlay, TheSameScriptGivesTheSameSaveGraph) {
@@ -51,7 +56,7 @@ TEST_F(ScriptedPlay, TheSameScriptGivesTheSameSaveGraph) {
     Testing::ScriptedRun other;
     const Json one = run.Play(walkRecruitQuit, "one");
     const Json two = other.Play(walkRecruitQuit, "two");
-    EXPECT_EQ(one, two);
+    EXPECT_EQ(WithoutSaveMoment(one), WithoutSaveMoment(two));
 }
 
 }  // namespace
