@@ -90,7 +90,6 @@ double ReplayAway(RunningVillage& running, double seconds) {
     offline.pretendedAwaySeconds = seconds;
     offline.Initialize();
     offline.fastBudgetSecondsPerFrame = 1e9;
-    if (const char* k = std::getenv("K")) offline.updatesCountPerFrame = std::atoi(k);
     const std::size_t units = running.scene->FindObjectsOfType<OfflineEntity>().size();
     offline.StartRoutine(offline.AccomplishOfflineTimeFast());
     return static_cast<double>(offline.RoundsRun()) * offline.updatesCountPerFrame * static_cast<double>(units);
