@@ -40,8 +40,14 @@ inline constexpr std::array rangeOffsets = {
     Engine::Vector2{4.6f, 1.2f}, Engine::Vector2{5.0f, 1.7f}, Engine::Vector2{5.5f, 1.0f},
     Engine::Vector2{5.9f, 1.5f}, Engine::Vector2{6.3f, 1.2f}, Engine::Vector2{6.6f, 1.8f},
 };
-// The round flags on a pole in the middle of the place.
-inline constexpr float flagHeight = 3.2f;
+// The round flags on a pole in the middle of the place, the biggest at the top.
+inline constexpr Engine::Vector2 poleSize{0.6f, 3.8f};
+inline constexpr float flagHeight = 3.25f;
+inline constexpr float flagOffset = 0.08f;
+inline constexpr float flagThickness = 0.45f;
+// The barricades at the place's outer ends, behind the retreat points.
+inline constexpr float barricadeOffset = 9.6f;
+inline constexpr Engine::Vector2 barricadeSize{3.2f, 2.2f};
 
 inline constexpr int enemyPoolSize = 12;
 inline constexpr float enemySpeed = 2.0f;

@@ -13,4 +13,13 @@ inline constexpr int levelsDrawn = 3;
 std::string Picture(std::string_view kind, int level);
 std::string Placeholder(std::string_view kind);
 
+// The pieces of a battle place beyond the village: its trampled field, the barricades at its
+// outer ends, the flag pole and the three round flags.
+inline constexpr const char* battlefield = "props/battlefield";
+inline constexpr const char* battleStakes = "props/battle_stakes";
+inline constexpr const char* battlePole = "props/battle_pole";
+inline constexpr const char* battleFlagSmall = "props/battle_flag_small";
+inline constexpr const char* battleFlagMedium = "props/battle_flag_medium";
+inline constexpr const char* battleFlagBig = "props/battle_flag_big";
+
 }  // namespace BuildingPictures

@@ -17,12 +17,15 @@
 #include "game/battle/endless_battle_center.h"
 #include "game/battle/enemy_battle_actor.h"
 #include "game/battle/enemy_spawner.h"
+#include "game/battle/health_bar.h"
 #include "game/battle/squad_validator.h"
 #include "game/hero/camera_controller.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
 #include "game/startup/balance_records.h"
 #include "scene/battle_layout.h"
+#include "scene/building_pictures.h"
+#include "scene/fighter_health_bar.h"
 #include "scene/village_parts.h"
 
 using namespace Engine;
@@ -55,39 +58,45 @@ BattleStartTrigger& Trigger(Scene& scene, Object& parent, const std::string& nam
     return object.AddComponent<BattleStartTrigger>();
 }
 
-Handle<Object> Flag(Scene& scene, Object& pole, const std::string& name, float height, float width, unsigned color) {
+Handle<Object> Flag(Scene& scene, Object& pole, const std::string& name, const char* picture, float height, float width) {
     Object& flag = scene.CreateObject(name, &pole);
-    flag.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
-    auto& sprite = flag.AddComponent<SpriteRenderer>("white", Vector2{width, 0.45f});
+    flag.GetTransform().SetLocalPosition({Battle::flagOffset, height, 0.0f});
+    auto& sprite = flag.AddComponent<SpriteRenderer>(picture, Vector2{width, Battle::flagThickness});
     sprite.SetPivot({0.0f, 0.5f});
-    sprite.SetTint(Color::Hex(color));
     sprite.SetSortingLayerName(Layout::buildingsLayer);
+    sprite.SetSortingOrder(1);
     return Handle<Object>(flag);
 }
 
-// One battle place: its ground, flags, triggers and points, around its centre.
+SpriteRenderer& Piece(Scene& scene, Object& parent, const std::string& name, const char* picture, Vector3 position,
+                      Vector2 size, const char* layer) {
+    Object& object = scene.CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(position);
+    auto& sprite = object.AddComponent<SpriteRenderer>(picture, size);
+    sprite.SetPivot({0.5f, 0.0f});
+    sprite.SetSortingLayerName(layer);
+    return sprite;
+}
+
+// One battle place: its field, barricades, flags, triggers and points, around its centre.
 BattleCenter& BuildPlace(Scene& scene, Object& pair, const std::string& name, bool endless) {
     Object& object = scene.CreateObject(name, &pair);
     BattleCenter& place = endless ? object.AddComponent<EndlessBattleCenter>() : object.AddComponent<BattleCenter>();
 
-    Object& ground = scene.CreateObject("Battle ground", &object);
-    ground.GetTransform().SetLocalPosition({0.0f, Layout::groundBottom, 0.0f});
-    auto& groundSprite = ground.AddComponent<SpriteRenderer>(
-        "props/ground", Vector2{2 * Battle::placeHalfWidth, Layout::groundTop - Layout::groundBottom});
-    groundSprite.SetPivot({0.5f, 0.0f});
-    groundSprite.SetTint(Color::Hex(0xC8B8A0));
-    groundSprite.SetSortingLayerName("Background");
-    groundSprite.SetSortingOrder(1);
-
-    Object& pole = scene.CreateObject("Flag pole", &object);
-    pole.GetTransform().SetLocalPosition({0.0f, Layout::farRow + 0.3f, 0.0f});
-    auto& poleSprite = pole.AddComponent<SpriteRenderer>("white", Vector2{0.12f, Battle::flagHeight + 0.4f});
-    poleSprite.SetPivot({0.5f, 0.0f});
-    poleSprite.SetTint(Color::Hex(0x5A4632));
-    poleSprite.SetSortingLayerName(Layout::buildingsLayer);
-    place.bigFlag = Flag(scene, pole, "Big flag", Battle::flagHeight, 1.1f, 0xB0302A);
-    place.mediumFlag = Flag(scene, pole, "Medium flag", Battle::flagHeight - 0.6f, 0.8f, 0xD8603A);
-    place.smallFlag = Flag(scene, pole, "Small flag", Battle::flagHeight - 1.2f, 0.55f, 0xE89A3A);
+    Piece(scene, object, "Battle ground", BuildingPictures::battlefield, {0.0f, Layout::groundBottom, 0.0f},
+          {2 * Battle::placeHalfWidth, Layout::groundTop - Layout::groundBottom}, "Background")
+        .SetSortingOrder(1);
+    for (const float side : {-1.0f, 1.0f}) {
+        Piece(scene, object, side < 0 ? "Left barricade" : "Right barricade", BuildingPictures::battleStakes,
+              {side * Battle::barricadeOffset, Layout::farRow + 0.3f, 0.0f}, Battle::barricadeSize, Layout::buildingsLayer)
+            .SetFlipX(side < 0);
+    }
+    SpriteRenderer& poleSprite = Piece(scene, object, "Flag pole", BuildingPictures::battlePole,
+                                       {0.0f, Layout::farRow + 0.3f, 0.0f}, Battle::poleSize, Layout::buildingsLayer);
+    Object& pole = poleSprite.GetObject();
+    place.bigFlag = Flag(scene, pole, "Big flag", BuildingPictures::battleFlagBig, Battle::flagHeight, 1.1f);
+    place.mediumFlag = Flag(scene, pole, "Medium flag", BuildingPictures::battleFlagMedium, Battle::flagHeight - 0.55f, 0.8f);
+    place.smallFlag = Flag(scene, pole, "Small flag", BuildingPictures::battleFlagSmall, Battle::flagHeight - 1.1f, 0.55f);
 
     place.leftStartTrigger = Handle<BattleStartTrigger>(Trigger(scene, object, "Left start trigger", -Battle::triggerOffset));
     place.rightStartTrigger = Handle<BattleStartTrigger>(Trigger(scene, object, "Right start trigger", Battle::triggerOffset));
@@ -123,6 +132,7 @@ void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, FigureL
         figure.SetSortingLayerName(Layout::unitsLayer);
         auto& actor = enemy.AddComponent<EnemyBattleActor>();
         actor.body = Handle<Figure>(figure);
+        actor.healthBar = Handle<HealthBar>(BuildFighterHealthBar(scene, enemy));
         actor.roleFigures = roleFigures;
         actor.speed = Battle::enemySpeed;
         enemy.SetActive(false);

@@ -34,6 +34,7 @@
 #include "game/ui/building_presentor.h"
 #include "game/ui/campfire_presentor.h"
 #include "game/ui/college_presentor.h"
+#include "game/ui/kitchen_presentor.h"
 #include "game/ui/mine_presentor.h"
 #include "game/ui/toilet_presentor.h"
 #include "game/ui/progress_bar.h"
@@ -43,32 +44,22 @@
 #include "game/units/unit.h"
 #include "game/units/units_quantity.h"
 #include "scene/building_pictures.h"
+#include "scene/panel_widgets.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
 
 using namespace Engine;
 namespace Layout = VillageLayout;
+using namespace PanelWidgets;
 
 namespace {
 
-constexpr unsigned plateColor = 0x2A2118;
-constexpr unsigned plateText = 0xFFF4C0;
 constexpr Vector2 titleSize{460.0f, 58.0f};
 constexpr Vector2 priceRowSize{110.0f, 52.0f};
 constexpr float priceRowGap = 6.0f;
-constexpr Vector2 buttonSize{210.0f, 64.0f};
 // "Change trade" is a long caption in both languages.
 constexpr Vector2 suspendButtonSize{360.0f, 64.0f};
 constexpr Vector2 barSize{300.0f, 34.0f};
-// The panel draws, and takes taps, above the building's own tap area.
-constexpr int panelOrder = 10;
-constexpr int buttonsOrder = 20;
-
-Object& PanelLabel(Scene& scene, Object& parent, const std::string& name, float height, Vector2 size, int order) {
-    Object& label = WorldLabel(scene, parent, name, height, size);
-    label.GetComponent<Canvas>()->sortingOrder = order;
-    return label;
-}
 
 Building& AddBuildingKind(Object& object, const Layout::BuildingPlace& place) {
     switch (place.kind) {
@@ -107,34 +98,6 @@ SpriteRenderer& AddSprite(Scene& scene, Object& parent, const std::string& name,
     return sprite;
 }
 
-Text& AddText(Scene& scene, Object& parent, const std::string& name, const std::string& content, float size,
-              unsigned color = plateText) {
-    Object& object = scene.CreateObject(name, &parent);
-    object.SetLayer(parent.Layer());
-    object.AddComponent<RectTransform>().Stretch();
-    auto& text = object.AddComponent<Text>(content, size);
-    text.color = Color::Hex(color);
-    text.raycastTarget = false;
-    return text;
-}
-
-// A child rectangle of a world panel, placed from the panel's centre.
-Object& PanelPart(Scene& scene, Object& panel, const std::string& name, Vector2 position, Vector2 size) {
-    Object& object = scene.CreateObject(name, &panel);
-    object.SetLayer(panel.Layer());
-    object.AddComponent<RectTransform>().Place({0.5f, 0.5f}, position, size);
-    return object;
-}
-
-// A text of the texts page, in the player's language.
-LocalizedText& AddLocalizedText(Scene& scene, Object& parent, const std::string& name, const std::string& key,
-                                float size, unsigned color = plateText) {
-    Text& text = AddText(scene, parent, name, "", size, color);
-    auto& localized = text.GetObject().AddComponent<LocalizedText>();
-    localized.key = key;
-    return localized;
-}
-
 // The name plate: the building's name, and for a school the trade it teaches.
 Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& place, float height) {
     const bool school = place.givenRole != UnitRole::Undefined;
@@ -150,16 +113,6 @@ Object& NamePlate(Scene& scene, Object& object, const Layout::BuildingPlace& pla
     Object& role = PanelPart(scene, title, "Trade line", {0.0f, -22.0f}, {titleSize.x, 46.0f});
     AddLocalizedText(scene, role, "Trade", Unit::RoleNameKey(place.givenRole), 28.0f, 0xF2C94C);
     return title;
-}
-
-// A button of the panel on the interface layer, so that a tap on it is not also a tap on the street.
-Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector2 position, unsigned color,
-                    Text** caption, Vector2 size = buttonSize) {
-    Object& object = PanelPart(scene, panel, name, position, size);
-    object.AddComponent<Image>("ui/button", Color::Hex(color));
-    Text& text = AddText(scene, object, name + " caption", "", 28.0f);
-    if (caption) *caption = &text;
-    return object.AddComponent<Button>();
 }
 
 // One cell of the price row; the row's layout closes up the cells a price does not need.
@@ -329,13 +282,13 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
     buttons.SetLayer(Layout::uiLayer);
     Text* caption = nullptr;
     Button& setFood = PanelButton(scene, buttons, "Set food button", {0.0f, 0.0f}, 0xFFB060, &caption);
-    caption->text = "+";
     panel.setFoodButton = Handle<Object>(setFood.GetObject());
     campfire.campfirePresentor = Handle<CampfirePresentor>(panel);
+    BuildCampfireSoup(scene, object, campfire, panel, setFood, *caption);
 }
 
-// The mine's panel knows its harvest button, the toilet's its suspend button, a school's its teach
-// controls; every other building has the plain panel.
+// The mine's panel knows its harvest button, the toilet's its suspend button, the kitchen's its
+// meal controls, a school's its teach controls; every other building has the plain panel.
 BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* mine = dynamic_cast<Mine*>(&building)) {
         auto& panel = object.AddComponent<MinePresentor>();
@@ -345,6 +298,11 @@ BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* toilet = dynamic_cast<Toilet*>(&building)) {
         auto& panel = object.AddComponent<ToiletPresentor>();
         toilet->toiletPresentor = Handle<ToiletPresentor>(panel);
+        return panel;
+    }
+    if (auto* kitchen = dynamic_cast<Kitchen*>(&building)) {
+        auto& panel = object.AddComponent<KitchenPresentor>();
+        kitchen->kitchenPresentor = Handle<KitchenPresentor>(panel);
         return panel;
     }
     if (auto* school = dynamic_cast<College*>(&building)) {
@@ -400,7 +358,7 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
 
     Building& building = AddBuildingKind(object, place);
     building.type = place.type;
-    building.destinationName = place.name;
+    building.destinationName = std::string(place.progressionId) + "_name";
     building.loggerCollege = place.loggerCollege;
 
     const Vector2 size{place.width, place.height};
@@ -418,6 +376,7 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
         building.presentor = Handle<BuildingPresentor>(panel);
         if (auto* mine = dynamic_cast<Mine*>(&building)) AddMineHarvestButton(scene, object, *mine);
         if (auto* toilet = dynamic_cast<Toilet*>(&building)) AddToiletSuspendButton(scene, object, *toilet);
+        if (auto* kitchen = dynamic_cast<Kitchen*>(&building)) BuildKitchenPanel(scene, object, *kitchen, place);
         if (auto* school = dynamic_cast<College*>(&building)) {
             BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
         }

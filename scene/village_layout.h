@@ -157,6 +157,14 @@ inline constexpr std::array buildingPlaces = {
     BuildingPlace{"Hospital", BuildingKind::Hospital, BuildingType::Hospital, -33.0f, 4.5f, 4.0f, "build_hospital", "hospital"},
 };
 
+// --- The soup: in the kitchen once cooked, on the campfire once brought ---
+inline constexpr Engine::Vector2 soupSize{0.8f, 0.64f};
+// The pot stands on the kitchen's counter left of the door; the cook stands right of it.
+inline constexpr float kitchenSoupOffset = -1.1f;
+inline constexpr float kitchenSoupHeight = 0.15f;
+inline constexpr float kitchenCookOffset = 1.2f;
+inline constexpr float campfireSoupHeight = 0.5f;
+
 // The buildings that each won battle brings into the street, by name, in battle order.
 inline constexpr std::array<std::array<const char*, 6>, 3> villageProgression = {{
     {"Castle", "Builders' school", "Kitchen", "House", "Storage", "Barrack"},

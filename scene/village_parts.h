@@ -8,12 +8,18 @@
 #include "scene/village_layout.h"
 
 namespace Engine {
+class Button;
 class FigureLibrary;
+class Text;
 class Object;
 class Scene;
 }  // namespace Engine
 
 class AllUnitsSaveHolder;
+class Campfire;
+class CampfirePresentor;
+class EconomySettingsAsset;
+class Kitchen;
 class BattlePresentor;
 namespace Vastholm::Battle {
 class BattleController;
@@ -74,6 +80,16 @@ struct OfflineProgress {
 VillageStreet BuildVillageStreet(Engine::Scene& scene, Engine::FigureLibrary& figures);
 // One building of the street: its kind, pictures, panel, smoke, entrance, hero detector and tap area.
 Building& BuildBuilding(Engine::Scene& scene, Engine::Object& street, const VillageLayout::BuildingPlace& place);
+// The kitchen's own controls over its building panel (hire, cook, get food, the cooking skips),
+// the soup that stands in it once cooked, and the place where the cook stands.
+void BuildKitchenPanel(Engine::Scene& scene, Engine::Object& object, Kitchen& kitchen,
+                       const VillageLayout::BuildingPlace& place);
+// The campfire's set-food button at work, and the soup on the fire with its steam.
+void BuildCampfireSoup(Engine::Scene& scene, Engine::Object& object, Campfire& campfire, CampfirePresentor& panel,
+                       Engine::Button& setFood, Engine::Text& caption);
+// Hands the kitchen the hero, the unit counts, the first house, the meal prices and the cooking time.
+void WireKitchen(const VillageStreet& street, EconomySettingsAsset& economy, UnitsQuantity& quantity,
+                 BalanceRecords& records);
 // The trees and rocks of the street; the one tree and the one rock that workers harvest get their
 // source, panel and harvest button, offered to the squad's selected unit.
 void BuildHarvestPlaces(Engine::Scene& scene, SquadController& squad);
@@ -105,6 +121,10 @@ VillageBattle BuildVillageBattle(Engine::Scene& scene, const VillageStreet& stre
 // The replayer of the time away, saved with the moment of each save, and its "while you were
 // away" panel on `canvas`.
 OfflineProgress BuildOfflineProgress(Engine::Scene& scene, Engine::Object& systems, Engine::Object& canvas);
+
+// The world map with the battle preparation dialog (the village's warriors), and the button that
+// opens it, which is returned.
+Engine::Object& BuildVillageMap(Engine::Scene& scene, Engine::Object& canvas);
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);

@@ -195,6 +195,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.economy = &systems.AddComponent<EconomySettingsAsset>();
         WireStorage(street, *village.economy);
         WireToilets(street, *village.economy, *units.quantity);
+        WireKitchen(street, *village.economy, *units.quantity, village.balance->Records());
         village.saving = &systems.AddComponent<SavingSystem>();
         village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
         BuildAudio(s, systems, options.dataFolder);
@@ -210,9 +211,10 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         Wallet& wallet = walletObject.AddComponent<Wallet>();
         const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
         units.quantity->limitations = &village.balance->Records().limits;
+        Object& mapButton = BuildVillageMap(s, canvas);
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
-                                                        {s.FindObject("Look around button"), s.FindObject("Return button")});
+                                                        {s.FindObject("Look around button"), s.FindObject("Return button"), &mapButton});
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).

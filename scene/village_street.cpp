@@ -23,6 +23,7 @@
 #include "game/hero/squad_controller.h"
 #include "game/hero/visibility_detector.h"
 #include "game/persistence/saveable_entity.h"
+#include "game/startup/localized_text.h"
 #include "game/ui/player_ui_presentor.h"
 #include "game/units/spine_motor.h"
 #include "scene/figure_shadow.h"
@@ -109,6 +110,7 @@ void BuildHero(Scene& scene, VillageStreet& street, FigureLibrary& figures) {
     description.AddComponent<RectTransform>().Stretch();
     auto& descriptionText = description.AddComponent<Text>("", 30.0f);
     descriptionText.color = Color::Hex(0xFFF4C0);
+    description.AddComponent<LocalizedText>();
     panel.unitActionDescription = Handle<Text>(descriptionText);
     Object& food = scene.CreateObject("Food icon", &label);
     food.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 50.0f}, {40.0f, 40.0f});

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_activity.h"
+#include "game/battle/health_bar.h"
 #include "game/buildings/campfire.h"
 #include "game/hero/player.h"
 #include "game/hero/player_detector.h"
@@ -28,6 +30,7 @@
 #include "game/units/units_pool.h"
 #include "game/units/units_quantity.h"
 #include "game/units/warriors_skin_name_holder.h"
+#include "scene/fighter_health_bar.h"
 #include "scene/unit_behaviours.h"
 #include "scene/unit_figures.h"
 #include "scene/village_layout.h"
@@ -119,6 +122,8 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     detectorArea.SetContactLayers({Layout::heroLayer});  // it listens for the hero alone
     auto& detector = detectorObject.AddComponent<PlayerDetector>();
     AddUnitBehaviours(object).patrolingRadius = Layout::unitPatrolRadius;
+    object.GetComponent<Vastholm::Battle::BattleActivity>()->healthBar =
+        Handle<Vastholm::Battle::HealthBar>(BuildFighterHealthBar(scene, object));
     SetUpHarvesters(object, records);
     Unit& unit = object.AddComponent<Unit>();
     unit.skin = Handle<UnitSkinController>(skins);

@@ -179,7 +179,8 @@ void PaintFigure(SDL_Renderer* renderer, TextureCache& textures, const Engine::F
     };
     picture(skin.headwear, headCenter, HatWidth, HatHeight, HatCentreFromTop / HatHeight, headAngle);
     // The tool turns with the arm, at the skin's angle to it.
-    picture(skin.held, hand, ToolSize, ToolSize, ToolGripFromTop, 180.0f - pose[Joint::ArmFront] - skin.heldAngle);
+    picture(figure.HeldPicture(), hand, ToolSize, ToolSize, ToolGripFromTop,
+            180.0f - pose[Joint::ArmFront] - figure.HeldAngle());
     frontArm(0.0f, nullptr);
 }
 

@@ -33,6 +33,22 @@ const FigureSkin& Figure::Skin() const {
     return skin ? *skin : fallback;
 }
 
+const FigureAnimation* Figure::HoldingAnimation() const {
+    const AnimationState::EntryPtr base = state.GetCurrent(0);
+    const FigureAnimation* animation = base ? base->Animation() : nullptr;
+    return animation && !animation->held.empty() ? animation : nullptr;
+}
+
+const std::string& Figure::HeldPicture() const {
+    const FigureAnimation* holding = HoldingAnimation();
+    return holding ? holding->held : Skin().held;
+}
+
+float Figure::HeldAngle() const {
+    const FigureAnimation* holding = HoldingAnimation();
+    return holding ? holding->heldAngle : Skin().heldAngle;
+}
+
 const std::string* Figure::FindEvent(std::string_view eventName) const {
     return data ? data->FindEvent(eventName) : nullptr;
 }

@@ -29,6 +29,11 @@ public:
     const std::string& SkinName() const { return skinName; }
     const FigureSkin& Skin() const;
 
+    // What the front hand holds now, and at which angle to the arm: the base animation's own
+    // picture while it names one, else the skin's.
+    const std::string& HeldPicture() const;
+    float HeldAngle() const;
+
     // -1 mirrors the figure (faces left), anything else faces right.
     float ScaleX() const { return scaleX; }
     void SetScaleX(float value) { scaleX = value < 0.0f ? -1.0f : 1.0f; }
@@ -46,6 +51,9 @@ public:
     void Update() override;
 
 private:
+    // The base track's animation while it names a held picture of its own.
+    const FigureAnimation* HoldingAnimation() const;
+
     std::shared_ptr<const FigureData> data;
     AnimationState state;
     std::string skinName;

@@ -79,6 +79,8 @@ std::optional<FigureAnimation> ParseAnimation(const std::string& name, const Jso
         Problem(source, "animation '" + name + "' needs a positive duration");
         return std::nullopt;
     }
+    animation.held = TextOr(value, "held");
+    animation.heldAngle = NumberOr(value, "heldAngle", animation.heldAngle);
     if (const auto events = value.find("events"); events != value.end() && events->is_array()) {
         for (const Json& event : *events) {
             const std::string eventName = event.value("name", std::string());

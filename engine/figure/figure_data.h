@@ -37,6 +37,10 @@ struct FigureAnimation {
     float duration = 1.0f;
     std::vector<AnimationEvent> events;  // ordered by time
     PoseMotion motion;
+    // While this plays as the base animation, the front hand holds this picture instead of the
+    // skin's, at this angle to the arm (a pot carried in both hands); empty keeps the skin's.
+    std::string held{};
+    float heldAngle = 70.0f;
 };
 
 // Everything a figure file declares: size, skins, the named events and the animations.

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/enemy_battle_actor.h"
+#include "game/battle/health_bar.h"
 #include "game/startup/battle_actor_stats.h"
 #include "game/units/unit.h"
 #include "game/units/unit_skin_controller.h"
@@ -17,6 +18,12 @@ void BattleActivity::Setup(Unit& owner, UnitSkinController& skinController, Unit
     controller = Engine::Handle<BattleController>(GetScene().FindObjectOfType<BattleController>(true));
     isRetreating = false;
     isWaitingForStart = true;
+    if (healthBar) healthBar->HideBar();
+}
+
+void BattleActivity::HandleUnitExitBattleActivity() {
+    isRetreating = false;
+    if (healthBar) healthBar->HideBar();
 }
 
 void BattleActivity::PrepareForBattle(Engine::Vector3 start, Engine::Vector3 retreat, int layerIndex) {
@@ -36,6 +43,12 @@ void BattleActivity::PrepareForBattle(Engine::Vector3 start, Engine::Vector3 ret
     damage = stats ? stats->DamageAt(level) : 0.0f;
     attackRange = stats ? stats->attackRange : 1.0f;
     attackCooldown = stats ? stats->attackCooldown : 1.0f;
+    if (healthBar) {
+        healthBar->ShowBar();
+        healthBar->SetAttackText(HealthBar::NumberText(damage));
+        healthBar->UpdateValue(cachedMaxHealth, currentHealth);
+        healthBar->SetupAsAlly();
+    }
 }
 
 bool BattleActivity::ReadyToBattle() const {
@@ -49,6 +62,7 @@ float BattleActivity::GetDistanceToRetreatPosition() const {
 void BattleActivity::StartRetreat(float targetTime) {
     isWaitingForStart = false;
     isRetreating = true;
+    if (healthBar) healthBar->HideBar();
     const float distance = GetDistanceToRetreatPosition();
     // No way to go, or no time to take: walk at the usual speed (and arrive at once when there).
     retreatSpeed = distance > 0.0f && targetTime > 0.0f ? distance / targetTime : horizontalSpeed;
@@ -62,8 +76,10 @@ void BattleActivity::ReturnFromBattle() {
 void BattleActivity::TakeDamage(float amount) {
     if (currentHealth <= 0.0f || amount <= 0.0f) return;
     currentHealth = std::max(0.0f, currentHealth - amount);
+    if (healthBar) healthBar->UpdateValue(cachedMaxHealth, currentHealth);
     if (controller) controller->UpdateAlliesCurrentHealth();
     if (currentHealth > 0.0f) return;
+    if (healthBar) healthBar->HideBar();
     if (controller) controller->HandleAllyActorDeath(*this);
     ReturnFromBattle();
 }

@@ -7,6 +7,7 @@
 namespace Vastholm::Battle {
 
 class BattleController;
+class HealthBar;
 
 // A warrior's activity while it fights a battle round: it walks to its start point and waits for
 // the fight, then strikes the closest enemy within reach; sent back, it walks to the retreat point
@@ -34,8 +35,10 @@ public:
     // A hit from an enemy; at 0 the warrior leaves the round and walks home.
     void TakeDamage(float amount);
     // Called by the unit when it leaves the activity.
-    void HandleUnitExitBattleActivity() { isRetreating = false; }
+    void HandleUnitExitBattleActivity();
 
+    // The small bar over the warrior; set where the unit is assembled.
+    Engine::Handle<HealthBar> healthBar;
     bool isWaitingForStart = true;
     float horizontalSpeed = 2.0f;
     float cachedMaxHealth = 0.0f;

@@ -344,6 +344,13 @@ void BattleController::RefreshShopAndOffers() {
     // enough battles; both arrive with the shop.
 }
 
+void BattleController::DisableDevelopmentStats() {
+    // The developer panel's statistics overlay (the bars' numbers, its battle title) belongs to a
+    // round and goes off when the round closes or is left. The panel hides until it is revealed, so
+    // its DisableShowStats is reached through FindObjectOfType<DevelopmentPanel>(true), which
+    // includes inactive objects; it arrives with the panel.
+}
+
 void BattleController::HandlePlayerAcceptDefeat() {
     if (!currentPlace || !resultHasShown || victoryShown) return;
     CancelPendingVictory();
@@ -359,6 +366,7 @@ void BattleController::HandlePlayerAcceptResult() {
     LeaveBattleMode();
     if (battlePresentor) battlePresentor->HideAll();
     if (SoundManager::Instance) SoundManager::Instance->PlayVillageTheme();
+    DisableDevelopmentStats();
 }
 
 void BattleController::CancelBattle() {
@@ -370,6 +378,7 @@ void BattleController::CancelBattle() {
     currentPlace.Reset();
     LeaveBattleMode();
     if (battlePresentor) battlePresentor->HideAll();
+    DisableDevelopmentStats();
     if (player) {
         player->EnableMovement();
         player->HandleExitEnemyArea();

@@ -143,6 +143,7 @@ private:
     void SetOtherCanvasesActive(bool active);
     void LeaveBattleMode();
     void RefreshShopAndOffers();
+    void DisableDevelopmentStats();
     int RoundsCountOf(int battleIndex) const;
 
     bool isInFight = false;

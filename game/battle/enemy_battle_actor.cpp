@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_activity.h"
 #include "game/battle/battle_controller.h"
+#include "game/battle/health_bar.h"
 #include "game/startup/all_battles_data.h"
 #include "game/startup/enemy_stats.h"
 
@@ -38,6 +39,12 @@ void EnemyBattleActor::Setup(const EnemyStats& stats, const RoundData& round, En
         body->SetTimeScale(1.0f);
     }
     Play("idle");
+    if (healthBar) {
+        healthBar->UpdateValue(cachedMaxHealth, currentHealth);
+        healthBar->SetAttackText(HealthBar::NumberText(damage));
+        healthBar->ShowBar(role);
+        healthBar->SetShowingState(false);
+    }
 }
 
 bool EnemyBattleActor::ReadyToBattle() const {
@@ -45,6 +52,7 @@ bool EnemyBattleActor::ReadyToBattle() const {
 }
 
 void EnemyBattleActor::StartRetreating() {
+    if (healthBar) healthBar->HideBar();
     isRetreating = true;
     isWaitingForStart = false;
 }
@@ -57,8 +65,10 @@ void EnemyBattleActor::SetTimeScale(float value) {
 void EnemyBattleActor::TakeDamage(float amount) {
     if (IsDead() || amount <= 0.0f) return;
     currentHealth = std::max(0.0f, currentHealth - amount);
+    if (healthBar) healthBar->UpdateValue(cachedMaxHealth, currentHealth);
     if (controller) controller->UpdateEnemyCurrentHealth();
     if (!IsDead()) return;
+    if (healthBar) healthBar->HideBar();
     Play("death");
     if (controller) controller->HandleEnemyActorDeath(*this);
     Invoke(corpseSeconds, [this] { Vanish(); });

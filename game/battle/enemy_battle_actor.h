@@ -19,6 +19,7 @@ namespace Vastholm::Battle {
 
 class BattleActivity;
 class BattleController;
+class HealthBar;
 
 // One enemy of the pool. Set up for a round, it stands at the spawn point for its spawn delay,
 // walks to its start point, and once the fight starts strikes the closest warrior within reach.
@@ -27,6 +28,8 @@ class EnemyBattleActor : public Engine::Component {
 public:
     // Scene values.
     Engine::Handle<Engine::Figure> body;
+    // The small bar over the enemy.
+    Engine::Handle<HealthBar> healthBar;
     // The body's figure for each role, by the role's value; a missing one keeps the body's own.
     std::array<std::shared_ptr<const Engine::FigureData>, 4> roleFigures;
     float speed = 2.0f;

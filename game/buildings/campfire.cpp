@@ -8,8 +8,13 @@ void Campfire::Setup(const CampfireSave& data) {
     isCountingForNewPlayer = data.isCounting;
     if (CampfirePresentor* panel = campfirePresentor.Get()) panel->Setup();
     hasFood = data.hasFood;
-    if (hasFood) {
-        if (CampfirePresentor* panel = campfirePresentor.Get()) panel->ShowFood();
+    if (CampfirePresentor* panel = campfirePresentor.Get(); panel && hasFood) {
+        // Soup that no longer counts has called its newcomer already: it boils until eaten.
+        if (isCountingForNewPlayer) {
+            panel->ShowFood();
+        } else {
+            panel->SetFoodBoiling();
+        }
     }
 }
 
@@ -28,7 +33,20 @@ bool Campfire::RestoringState(const SaveState& state) {
     return true;
 }
 
-void Campfire::StartFoodBoiling() {
+void Campfire::DeliverFood() {
+    Player* hero = player.Get();
+    if (!playerIsClose || !hero || !hero->HasFood() || !CanPlaceFood()) return;
+    hasFood = true;
+    isCountingForNewPlayer = true;
+    if (CampfirePresentor* panel = campfirePresentor.Get()) {
+        panel->ShowFood();
+        panel->HideSetFoodButton();
+        panel->HideOutline();
+    }
+    hero->SpendFoodResource();
+}
+
+void Campfire::SetFoodBoiling() {
     isCountingForNewPlayer = false;
     if (CampfirePresentor* panel = campfirePresentor.Get()) panel->SetFoodBoiling();
 }
@@ -49,7 +67,7 @@ void Campfire::Update() {
     if (!playerIsClose || !panel) return;
     panel->ShowTitle();
     const Player* hero = player.Get();
-    canInteract = hero && hero->HasFood();
+    canInteract = hero && hero->HasFood() && CanPlaceFood();
     if (canInteract) {
         panel->ShowOutline();
         panel->ShowSetFoodButton();

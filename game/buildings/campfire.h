@@ -25,8 +25,12 @@ public:
     SaveState CaptureState() override;
     bool RestoringState(const SaveState& state) override;
 
+    // The set-food button: the hero puts its soup on the fire, and the spawner starts counting
+    // towards a newcomer. Does nothing unless the hero stands near carrying soup and the fire is free.
+    void DeliverFood();
+    bool CanPlaceFood() const { return !hasFood; }
     // The newcomer's wait is over: the soup boils and the campfire stops counting.
-    void StartFoodBoiling();
+    void SetFoodBoiling();
     // The soup is taken: a new settler has reached the campfire.
     void HideFood();
 

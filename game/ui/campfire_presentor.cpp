@@ -9,8 +9,6 @@ void SetActive(const Engine::Handle<Engine::Object>& element, bool active) {
 }  // namespace
 
 void CampfirePresentor::Setup() {
-    Engine::Figure* food = foodAnimator.Get();
-    foodAnimationState = food ? &food->State() : nullptr;
     HideAll();
     HideFood();
 }
@@ -21,20 +19,17 @@ void CampfirePresentor::HideAll() {
     HideSetFoodButton();
 }
 
-void CampfirePresentor::ShowFood() {
-    Engine::Figure* food = foodAnimator.Get();
-    if (!food) return;
-    food->GetObject().SetActive(true);
-    if (foodAnimationState) foodAnimationState->SetAnimation(0, "idle", true);
+void CampfirePresentor::PlayFood(const std::string& name) {
+    foodAnimation = name;
+    SetActive(foodVisual, !name.empty());
+    SetActive(boilingVisual, name == boilingAnimation);
 }
 
-void CampfirePresentor::SetFoodBoiling() {
-    if (foodAnimationState) foodAnimationState->SetAnimation(0, "boiling", true);
-}
+void CampfirePresentor::ShowFood() { PlayFood(idleAnimation); }
 
-void CampfirePresentor::HideFood() {
-    if (Engine::Figure* food = foodAnimator.Get()) food->GetObject().SetActive(false);
-}
+void CampfirePresentor::SetFoodBoiling() { PlayFood(boilingAnimation); }
+
+void CampfirePresentor::HideFood() { PlayFood({}); }
 
 void CampfirePresentor::ShowTitle() { SetActive(title, true); }
 void CampfirePresentor::HideTitle() { SetActive(title, false); }

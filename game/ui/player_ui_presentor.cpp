@@ -1,5 +1,7 @@
 #include "game/ui/player_ui_presentor.h"
 
+#include "game/startup/localized_text.h"
+
 void PlayerUIPresentor::Setup() {
     HideFoodIcon();
     HideDescription();
@@ -9,7 +11,13 @@ void PlayerUIPresentor::SetDestination(const std::string& description) {
     Engine::Text* text = unitActionDescription.Get();
     if (!text) return;
     text->GetObject().SetActive(true);
-    text->text = description;
+    // In the village the description is a text key, shown in the player's language and following
+    // a change of language while the hero walks.
+    if (auto* localized = text->GetComponent<LocalizedText>()) {
+        localized->Localize(description);
+    } else {
+        text->text = description;
+    }
 }
 
 void PlayerUIPresentor::HideDescription() {

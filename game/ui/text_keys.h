@@ -16,11 +16,11 @@ struct BalanceRecords;
 namespace TextKeys {
 
 // Captions of building and unit panels.
-inline constexpr std::array<std::string_view, 17> panels = {
+inline constexpr std::array<std::string_view, 19> panels = {
     "button_build",     "button_upgrade",   "button_teach",      "button_levelUp",   "button_skip",
     "button_watch",     "button_hire",      "button_harvest",    "button_suspend",   "button_cook",
-    "button_train",     "title_level",      "title_nextLevel",   "title_maxLevel",   "title_inProgress",
-    "title_selectUnit", "title_foodIsReady",
+    "button_getFood",   "button_setFood",   "button_train",      "title_level",      "title_nextLevel",
+    "title_maxLevel",   "title_inProgress", "title_selectUnit",  "title_foodIsReady",
 };
 
 inline constexpr std::array<std::string_view, 11> battle = {

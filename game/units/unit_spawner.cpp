@@ -92,6 +92,6 @@ void UnitSpawner::Update() {
     if (timer < timeForNewUnitToArrive) return;
     if (bar) bar->HideBar();
     timer = 0.0f;
-    fire->StartFoodBoiling();
+    fire->SetFoodBoiling();
     SpawnNewcomer();
 }

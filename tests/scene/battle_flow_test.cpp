@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle/actors_allocator.h"
 #include "game/battle/battle_activity.h"
@@ -17,6 +19,7 @@
 #include "game/battle/battle_squad_presentor.h"
 #include "game/battle/centers_pair.h"
 #include "game/battle/enemy_battle_actor.h"
+#include "game/battle/health_bar.h"
 #include "game/buildings/building.h"
 #include "game/economy/wallet.h"
 #include "game/hero/camera_controller.h"
@@ -25,6 +28,7 @@
 #include "game/persistence/unit_saves.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/game_loader.h"
+#include "game/ui/panel_closer.h"
 #include "game/ui/resource_presentor.h"
 #include "game/units/unit.h"
 #include "game/units/unit_spawner.h"
@@ -408,17 +412,32 @@ TEST_F(BattleFlow, DoubleSpeedDoublesMovementButNotTheSpawnDelay) {
     EXPECT_FLOAT_EQ(battle->GetTimeScale(), 1.0f);
 }
 
-// Entering the right place from its left trigger makes the left bar the warriors'.
-TEST_F(BattleFlow, EnteringFromTheLeftPutsTheArmyOnTheLeft) {
-    Unit& knight = Recruit(UnitRole::Knight, 85.0f);
-    Enter(false);
-    ASSERT_TRUE(battle->HasCurrentCenter());
-    EXPECT_EQ(battle->GetCurrentPlace(), &Place(false));
-    EXPECT_EQ(screen->allyHealthBar.Get(), screen->leftHealthBar.Get());
-    ASSERT_TRUE(StepUntil([&] { return FightButtonShown(); }));
-    EXPECT_LT(knight.GetTransform().Position().x, Place(false).GetTransform().Position().x);
-    for (const auto& enemy : battle->EnemyActors()) {
-        EXPECT_GT(enemy->GetTransform().Position().x, Place(false).GetTransform().Position().x);
+// The side the hero comes from is the warriors' side: entering the right place from its left
+// trigger makes the left bar the warriors', puts the enemies on the right half and the retreat
+// point on the left; entering the left place from its right trigger is the mirror image.
+TEST_F(BattleFlow, TheSideEnteredFromIsTheWarriorsSide) {
+    for (const bool leftPlace : {false, true}) {
+        SCOPED_TRACE(leftPlace ? "left place, from its right" : "right place, from its left");
+        Unit& knight = Recruit(UnitRole::Knight, leftPlace ? -85.0f : 85.0f);
+        Enter(leftPlace);
+        ASSERT_TRUE(battle->HasCurrentCenter());
+        BattleCenter& place = Place(leftPlace);
+        EXPECT_EQ(battle->GetCurrentPlace(), &place);
+        EXPECT_EQ(screen->allyHealthBar.Get(), leftPlace ? screen->rightHealthBar.Get() : screen->leftHealthBar.Get());
+        const Engine::Handle<Engine::Object>& retreat = leftPlace ? place.pointForRightRetreat : place.pointForLeftRetreat;
+        EXPECT_EQ(battle->allocator->GetRetreatPointForPlayer(), retreat->GetTransform().Position());
+        ASSERT_TRUE(StepUntil([&] { return FightButtonShown(); }));
+        const float center = place.GetTransform().Position().x;
+        const float warriorSide = leftPlace ? 1.0f : -1.0f;
+        EXPECT_GT((knight.GetTransform().Position().x - center) * warriorSide, 0.0f);
+        for (const auto& enemy : battle->EnemyActors()) {
+            EXPECT_LT((enemy->GetTransform().Position().x - center) * warriorSide, 0.0f);
+        }
+        Leave();
+        // This knight stays behind: the other case brings its own.
+        village.squad->RemoveUnitFromSquad(knight);
+        knight.SetActivity(ActivityName::Job);
+        Step(300);
     }
 }
 
@@ -448,35 +467,79 @@ TEST_F(BattleFlow, SavedIndexesAreClampedToTheBattles) {
 
 namespace {
 
-// The preparation dialog lists every warrior of the village with its kind's icon, in or out of
-// the squad, and nobody else; warriors beyond the slots are left out with a log line.
-TEST_F(BattleFlow, ThePreparationDialogListsTheVillagesWarriors) {
+// The map opens from its button; its preparation dialog lists every warrior of the village with
+// its kind's icon, in or out of the squad, and nobody else; a touch outside the dialog closes it
+// and the map's close button closes the map. Warriors beyond the slots are left out with a log line.
+TEST_F(BattleFlow, TheMapsPreparationDialogListsTheVillagesWarriors) {
     Recruit(UnitRole::Archer, -20.0f);
     Recruit(UnitRole::Builder, -21.0f);
     Recruit(UnitRole::Wizard, -22.0f);
-    Engine::Object& dialog = scene.CreateObject("Dialog");
-    auto& lineUp = dialog.AddComponent<BattleSquadPresentor>();
-    lineUp.knightIcon = "knight";
-    lineUp.archerIcon = "archer";
-    lineUp.wizardIcon = "wizard";
-    for (int i = 0; i < 4; ++i) {
-        Engine::Object& slot = scene.CreateObject("Slot " + std::to_string(i), &dialog);
-        lineUp.charactersPresentors.emplace_back(slot);
-        lineUp.charactersIcons.emplace_back(slot.AddComponent<Engine::Image>(""));
-    }
-    lineUp.Setup();
+    Engine::Object* root = scene.FindObject("World map");
+    ASSERT_NE(root, nullptr);
+    Engine::Object* map = root->FindChild("Map");
+    Engine::Object* dialog = root->FindChild("Preparation dialog");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(map->ActiveSelf());
+    Press("Map button");
+    EXPECT_TRUE(map->ActiveSelf());
+    Press("Army button");
+    EXPECT_TRUE(dialog->ActiveSelf());
+    auto& lineUp = *dialog->GetComponent<BattleSquadPresentor>();
     std::vector<std::string> icons;
     for (const auto& icon : lineUp.charactersIcons) {
-        if (icon->GetObject().ActiveSelf()) icons.push_back(icon->picture);
+        if (icon->GetObject().ActiveInHierarchy()) icons.push_back(icon->picture);
     }
     std::sort(icons.begin(), icons.end());
-    EXPECT_EQ(icons, (std::vector<std::string>{"archer", "knight", "wizard"}));  // the new game's knight too
+    // The new game's knight too.
+    EXPECT_EQ(icons, (std::vector<std::string>{lineUp.archerIcon, lineUp.knightIcon, lineUp.wizardIcon}));
+
+    Engine::Object* closer = root->FindChild("Dialog closer");
+    ASSERT_TRUE(closer && closer->ActiveSelf());
+    closer->GetComponent<PanelCloser>()->OnPointerDown({});
+    EXPECT_FALSE(dialog->ActiveSelf());
+    EXPECT_FALSE(closer->ActiveSelf());
+    EXPECT_TRUE(map->ActiveSelf());
+    Press("Map close button");
+    EXPECT_FALSE(map->ActiveSelf());
 
     lineUp.charactersPresentors.resize(2);
     Testing::LogCapture log;
     lineUp.Setup();
     EXPECT_EQ(lineUp.ShownCount(), 2);
     EXPECT_TRUE(log.Contains("1 warriors have no slot"));
+}
+
+// The small bars over the fighters: each enemy's shows from its set-up, a boss's higher than the
+// others; the warrior's takes the ally look; a hit shortens it and a fall hides it.
+TEST_F(BattleFlow, SmallBarsStandOverTheFightersForTheRound) {
+    village.balance->Records().battles.battles.at(0).rounds.at(0).bossCount = 1;
+    Unit& knight = Recruit(UnitRole::Knight, -85.0f);
+    Enter();
+    const auto enemies = battle->EnemyActors();
+    ASSERT_EQ(enemies.size(), 3u);
+    for (const auto& enemy : enemies) {
+        HealthBar* bar = enemy->healthBar.Get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->barSliderType->GetObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(bar->barSliderType->Value(), 1.0f);
+        const auto* rect = bar->barSliderType->GetComponent<Engine::RectTransform>();
+        EXPECT_EQ(rect->anchoredPosition,
+                  enemy->GetRole() == EnemyRole::Boss ? bar->positionForEnemyBoss : bar->positionForEnemyNonBoss);
+        EXPECT_EQ(bar->barForeground->color, bar->enemyBarForeground);
+    }
+    EXPECT_NE(enemies[0]->healthBar->positionForEnemyBoss, enemies[0]->healthBar->positionForEnemyNonBoss);
+    BattleActivity& warrior = *knight.GetBattleActivity();
+    HealthBar& bar = *warrior.healthBar.Get();
+    EXPECT_TRUE(bar.barSliderType->GetObject().ActiveSelf());
+    EXPECT_EQ(bar.barForeground->color, bar.allyBarForeground);
+    EXPECT_EQ(bar.valueText->text, HealthBar::HpText(warrior.cachedMaxHealth));
+    warrior.TakeDamage(warrior.cachedMaxHealth / 4.0f);
+    EXPECT_FLOAT_EQ(bar.barSliderType->Value(), 0.75f);
+    enemies[1]->TakeDamage(1.0e9f);
+    EXPECT_FALSE(enemies[1]->healthBar->barSliderType->GetObject().ActiveSelf());
+    warrior.TakeDamage(1.0e9f);
+    EXPECT_FALSE(bar.barSliderType->GetObject().ActiveSelf());
 }
 
 }  // namespace

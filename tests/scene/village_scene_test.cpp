@@ -23,6 +23,9 @@
 #include "game/units/unit_spawner.h"
 #include "game/units/units_quantity.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/player_ui_presentor.h"
+#include "game/startup/localization_manager.h"
+#include "engine/ui/text.h"
 #include "game/ui/unit_group_presentor.h"
 #include "game/ui/resource_presentor.h"
 #include "engine/render/camera.h"
@@ -121,6 +124,23 @@ TEST_F(Village, TheMovementButtonsWalkTheHero) {
     for (int i = 0; i < 50; ++i) scene.Step(0.02f);
     EXPECT_NEAR(village.hero->GetTransform().Position().x, -30.0f + VillageLayout::heroSpeed, 0.01f);
     EXPECT_GT(village.camera->GetTransform().Position().x, -30.0f) << "the camera follows";
+}
+
+TEST_F(Village, TheHeroPanelNamesTheBuildingInThePlayersLanguage) {
+    auto* campfire = scene.FindObjectOfType<Campfire>();
+    auto* panel = village.hero->GetComponent<PlayerUIPresentor>();
+    ASSERT_NE(panel, nullptr);
+    Engine::Text* description = panel->unitActionDescription.Get();
+    ASSERT_NE(description, nullptr);
+    LocalizationManager& languages = *LocalizationManager::instance;
+    const int before = LocalizationManager::SelectedLanguage();
+    village.hero->StartGoingToBuilding(*campfire);
+    for (const int language : {0, 1}) {
+        languages.SetLanguage(language);
+        EXPECT_EQ(description->text, LocalizationManager::GetTranslate("build_campfire_name", language));
+        EXPECT_FALSE(description->text.empty());
+    }
+    languages.SetLanguage(before);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle/actors_allocator.h"
 #include "game/battle/battle_center.h"
@@ -299,6 +301,44 @@ TEST_F(Screen, BarsFollowTheSideAndTheRewardIsCreditedOnce) {
     EXPECT_FALSE(presentor.rocks->GetObject().ActiveSelf());
     presentor.AcceptReward();
     EXPECT_EQ(presentor.CurrentReward(), ResourcesAmount{});
+}
+
+// The slider bar over a fighter: its value follows current / max, an enemy's stands at its role's
+// place, the three layers take each side's look, and the damage reads as its shortest decimal.
+TEST_F(Screen, AFightersSliderBar) {
+    Engine::Object& holder = scene.CreateObject("Fighter bar", &root);
+    auto& bar = holder.AddComponent<HealthBar>();
+    Engine::Object& sliderObject = scene.CreateObject("Slider", &holder);
+    auto& rect = sliderObject.AddComponent<Engine::RectTransform>();
+    auto& slider = sliderObject.AddComponent<Engine::Slider>();
+    Engine::Object& layers = scene.CreateObject("Layers", &sliderObject);
+    bar.barSliderType = Engine::Handle<Engine::Slider>(slider);
+    bar.barBackground = Engine::Handle<Engine::Image>(layers.AddComponent<Engine::Image>("white"));
+    bar.barForeground = Engine::Handle<Engine::Image>(scene.CreateObject("Fill", &layers).AddComponent<Engine::Image>("white"));
+    bar.barCover = Engine::Handle<Engine::Image>(scene.CreateObject("Cover", &layers).AddComponent<Engine::Image>("white"));
+    bar.positionForEnemyNonBoss = {0.0f, 10.0f};
+    bar.positionForEnemyBoss = {0.0f, 90.0f};
+
+    bar.UpdateValue(80.0f, 20.0f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
+    bar.UpdateValue(0.0f, 20.0f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
+    for (const auto& [role, position] : {std::pair{EnemyRole::Boss, Engine::Vector2{0.0f, 90.0f}},
+                                         std::pair{EnemyRole::Shooter, Engine::Vector2{0.0f, 10.0f}}}) {
+        bar.HideBar();
+        EXPECT_FALSE(sliderObject.ActiveSelf());
+        bar.ShowBar(role);
+        EXPECT_TRUE(sliderObject.ActiveSelf());
+        EXPECT_EQ(rect.anchoredPosition, position);
+    }
+    bar.SetupAsEnemy();
+    EXPECT_EQ(bar.barBackground->color, bar.enemyBarBackground);
+    EXPECT_EQ(bar.barForeground->color, bar.enemyBarForeground);
+    EXPECT_EQ(bar.barCover->color, bar.enemyBarCover);
+    bar.SetupAsAlly();
+    EXPECT_EQ(bar.barCover->color, bar.allyBarCover);
+    EXPECT_EQ(HealthBar::NumberText(12.0f), "12");
+    EXPECT_EQ(HealthBar::NumberText(12.5f), "12.5");
 }
 
 }  // namespace

@@ -376,6 +376,9 @@ TEST(BuildingRecords, EveryKindRoundTripsItsRecordAndRefusesAnother) {
     kitchen.building = building;
     kitchen.nextMealIndex = 4;
     kitchen.foodIsReady = true;
+    // With no meal under way the next one takes the configured time: the default without settings.
+    kitchen.cooking = BuildingActionSave(false, Kitchen::defaultCookDuration, 0.0f);
+    kitchen.teaching = BuildingActionSave(false, Kitchen::hiringDuration, 0.0f);
     SchoolSave school;
     school.building = building;
     school.teaching = BuildingActionSave(true, 9.0f, 3.0f);
