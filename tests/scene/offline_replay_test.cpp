@@ -60,8 +60,8 @@ float BuildingX(const VillageScene& village, const std::string& name) {
 }
 
 // A village at work: two wood cutters and a rock crasher sent to harvest, the storage built, the
-// castle raised to its second level by a builder on the way, a settler by the campfire and a
-// knight idling.
+// castle raised to its second level by a builder on the way, a meal cooking in the kitchen, a
+// settler by the campfire and a knight idling.
 SaveGraph WorkingVillage() {
     RunningVillage fresh;
     fresh.Start();
@@ -85,6 +85,10 @@ SaveGraph WorkingVillage() {
     add(UnitRole::Builder, 0.0f).builderJobTargetID = BuildingIndex(fresh.village, "Castle");
     add(UnitRole::Unemployed, 2.0f).reachedCampfire = true;
     add(UnitRole::Knight, -1.0f);
+    UnitSave& cook = add(UnitRole::Cook, BuildingX(fresh.village, "Kitchen"));
+    cook.isCooking = true;
+    cook.lastRowCoord = VillageLayout::insideBuildingRow;
+    cook.layerName = "Units_in_building";
     for (SavedEntity& entity : graph.entities) {
         if (entity.identifier == "all_units") entity.Set("AllUnitsSaveHolder", AllUnitsSave{0, units});
         if (entity.identifier == "storage") {
@@ -97,6 +101,15 @@ SaveGraph WorkingVillage() {
             castle.level = 1;
             castle.buildingDuration = 60.0f;
             entity.Set("Castle", castle);
+        }
+        if (entity.identifier == "kitchen") {
+            KitchenSave kitchen;
+            kitchen.building = BuildingSave(BuildState::MaxLevel);
+            kitchen.building.level = 1;
+            kitchen.cooking = BuildingActionSave(true, 20.0f, 3.0f);
+            kitchen.hasWorker = true;
+            kitchen.canCookNewFood = false;
+            entity.Set("Kitchen", kitchen);
         }
         if (entity.identifier == "wallet") entity.Set("Wallet", WalletSave{100, 0, 5, 0});
     }
@@ -188,6 +201,10 @@ TEST(OfflineReplay, TheFastReplayEndsAsTheReplayFrameByFrame) {
     ASSERT_NE(castle, nullptr);
     EXPECT_EQ(castle->_state, BuildState::Finished);
     EXPECT_EQ(castle->level, 2);
+    const auto* kitchen = std::get_if<KitchenSave>(&*Component(fast.records, "kitchen", "Kitchen")->state);
+    ASSERT_NE(kitchen, nullptr);
+    EXPECT_TRUE(kitchen->foodIsReady) << "the cook cooked the meal";
+    EXPECT_FALSE(kitchen->cooking.isPerforming);
     EXPECT_EQ(fast.report.delivered.wood, wallet->wood);
     ASSERT_EQ(fast.report.built.size(), 1u);
     EXPECT_EQ(fast.report.built[0].nameKey, "build_castle_name");
