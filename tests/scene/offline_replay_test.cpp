@@ -117,12 +117,15 @@ SaveGraph WorkingVillage() {
     return graph;
 }
 
-// What the replay touches: the units, the wallet and every building, as the save holds them.
+// What the replay touches: the units, the wallet and every building, as the save holds them. The
+// rest keeps its own time in the frames of play (the offers' timers, the tutorial, the hero), which
+// the fast replay does not run.
 std::vector<SavedEntity> TouchedRecords(const SaveGraph& graph) {
     std::vector<SavedEntity> touched;
     for (const SavedEntity& entity : graph.entities) {
-        if (entity.identifier == "hero" || entity.identifier == "offline_time" ||
-            entity.identifier == "interface_controller") {
+        const std::string& id = entity.identifier;
+        if (id == "hero" || id == "offline_time" || id == "interface_controller" || id == "tutorial" ||
+            id.rfind("offer_", 0) == 0) {
             continue;
         }
         touched.push_back(entity);
