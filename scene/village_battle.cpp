@@ -121,10 +121,10 @@ Template PairTemplate(bool endless) {
                     }};
 }
 
-void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, FigureLibrary& figures) {
+void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, FigureLibrary& figures, int size) {
     const std::array<std::shared_ptr<const FigureData>, 4> roleFigures = {
         figures.Get("enemy_melee"), figures.Get("enemy_boss"), figures.Get("enemy_shooter"), figures.Get("enemy_magic")};
-    for (int index = 1; index <= Battle::enemyPoolSize; ++index) {
+    for (int index = 1; index <= size; ++index) {
         Object& enemy = scene.CreateObject("Enemy " + std::to_string(index), &parent);
         enemy.SetLayer(Layout::unitsLayer);
         Object& body = scene.CreateObject("Body", &enemy);
@@ -143,7 +143,7 @@ void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, FigureL
 }  // namespace
 
 VillageBattle BuildVillageBattle(Scene& scene, const VillageStreet& street, BalanceRecords& records, FigureLibrary& figures,
-                                 BattlePresentor& presentor, std::vector<Object*> otherCanvases) {
+                                 BattlePresentor& presentor, std::vector<Object*> otherCanvases, int enemyPoolSize) {
     VillageBattle battle;
     Object& object = scene.CreateObject("Battle");
     auto& allocator = object.AddComponent<ActorsAllocator>();
@@ -165,7 +165,7 @@ VillageBattle BuildVillageBattle(Scene& scene, const VillageStreet& street, Bala
     spawner.shooterStats = &records.shooter;
     spawner.magicStats = &records.magic;
     spawner.bossStats = &records.boss;
-    BuildEnemyPool(scene, enemies, spawner, figures);
+    BuildEnemyPool(scene, enemies, spawner, figures, enemyPoolSize);
 
     auto& controller = object.AddComponent<BattleController>();
     controller._camera = Handle<CameraController>(street.camera);
