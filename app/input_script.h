@@ -22,7 +22,7 @@
 // A NAME is the rest of the line: an object's name or a unique tail of its path
 // ("Castle/Entrance"). Blank lines and lines starting with '#' are ignored.
 struct InputCommand {
-    enum class Kind { Hold, Tap, Drag, FocusLost, FocusGained, Pause, Resume, Quit, Press, TapObject, WalkTo, Video };
+    enum class Kind { Hold, Tap, Drag, FocusLost, FocusGained, Pause, Resume, Quit, Press, TapObject, WalkTo, Video, Kill };
     Kind kind = Kind::Quit;
     double at = 0.0;
     std::string side;  // Hold: "left" or "right"

@@ -39,6 +39,7 @@
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
+#include "scene/village_tutorial.h"
 
 using namespace Engine;
 
@@ -226,6 +227,10 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
         village.saving->entitiesQueue.emplace_back(battle.entity);
+        // Last: a checkpoint that the tutorial starts while restoring saves a fully restored game.
+        const VillageTutorial tutorial = BuildVillageTutorial(s, street, *units.spawner, *battle.controller);
+        village.saving->entitiesQueue.emplace_back(tutorial.entity);
+        village.tutorial = tutorial.controller;
         village.battle = battle.controller;
         village.hero = street.hero;
         village.squad = street.squad;

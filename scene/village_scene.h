@@ -16,6 +16,9 @@ class VillageManager;
 namespace Vastholm::Battle {
 class BattleController;
 }
+namespace Vastholm::Tutorial {
+class TutorialController;
+}
 class CameraController;
 class Player;
 class SquadController;
@@ -54,6 +57,7 @@ struct VillageScene {
     std::vector<Building*> buildings;
     VillageManager* villageManager = nullptr;
     Vastholm::Battle::BattleController* battle = nullptr;
+    Vastholm::Tutorial::TutorialController* tutorial = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

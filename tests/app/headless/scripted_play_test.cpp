@@ -25,7 +25,9 @@ constexpr const char* walkRecruitQuit =
     "at 12.0 hold left 2.0\n"
     "at 16.0 quit\n";
 
+// From a save past the tutorial, whose first steps hold the automatic saves back.
 TEST_F(ScriptedPlay, WalksRecruitsQuitsAndRestores) {
+    run.WriteSave(run.StartNewGame().state);
     const Json first = run.Play(walkRecruitQuit, "first");
     const Json& hero = first.at("hero").at("Player");
     // Two seconds left of the knight, which wanders within 2.5 of the campfire at x -1.5.
