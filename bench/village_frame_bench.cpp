@@ -23,9 +23,11 @@
 #include "bench/bench_platform.h"
 #include "engine/scene/scene.h"
 #include "engine/core/object.h"
+#include "game/battle/battle_activity.h"
 #include "game/battle/battle_center.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/centers_pair.h"
+#include "game/battle/enemy_battle_actor.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
 #include "game/battle/battle_presentor.h"
@@ -199,7 +201,7 @@ constexpr float streetUnitsLeft = -60.0f;
 constexpr float squadLeft = -86.0f;
 constexpr float squadRight = -80.0f;
 // Nobody falls, so that the round is still being fought however many frames are measured.
-constexpr float enduringHealth = 1.0e6f;
+constexpr float enduringHealth = 1.0e4f;
 constexpr int maxPreparationFrames = 20000;
 
 std::vector<UnitSave> BattleVillageUnits(int villageUnits, int warriors) {
@@ -252,6 +254,13 @@ int GatherSquad(Engine::Scene& scene, SquadController& squad) {
     return count;
 }
 
+double HealthInRound(const Vastholm::Battle::BattleController& battle) {
+    double sum = 0.0;
+    for (const auto& ally : battle.AlliesActors()) sum += ally ? ally->currentHealth : 0.0f;
+    for (const auto& enemy : battle.EnemyActors()) sum += enemy ? enemy->currentHealth : 0.0f;
+    return sum;
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     QuietSink sink;
     Engine::ILogSink* previous = Engine::Log::SetSink(&sink);
@@ -285,10 +294,13 @@ void BM_BattleFrame(benchmark::State& state) {
         if (fast) battle.SetFastTimeScale();
         for (int i = 0; i < settleFrames; ++i) scene.Step(frame);
 
+        const double healthBefore = HealthInRound(battle);
         const std::uint64_t before = allocations.load();
         for (auto _ : state) MeasuredFrame(scene);
         const double frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / frames;
+        // Proof that the round is being fought: the health both sides lose per frame.
+        state.counters["lost/frame"] = (healthBefore - HealthInRound(battle)) / frames;
         state.counters["units"] = static_cast<double>(scene.FindObjectsOfType<Unit>().size());
         state.counters["allies"] = static_cast<double>(battle.AlliesActors().size());
         state.counters["enemies"] = static_cast<double>(battle.EnemyActors().size());
