@@ -86,6 +86,11 @@ void Kitchen::TryBuild() {
     Building::TryBuild();
 }
 
+void Kitchen::FinishBuild() {
+    Building::FinishBuild();
+    buildingState = BuildState::MaxLevel;
+}
+
 void Kitchen::HireUnemployedUnit() {
     if (AnyUnitGoesToBecomeCook()) return;
     if (!playerIsClose || !IsBuilt() || hasWorker || isTeaching || isCooking) return;
@@ -221,7 +226,10 @@ void Kitchen::ConfirmCookSkip(int forMeal) {
 // --- Records ---
 
 void Kitchen::Setup(const KitchenSave& data) {
-    Building::Setup(data.building);
+    BuildingSave building = data.building;
+    // A kitchen saved as built below its top is the same built kitchen: it has no upgrade.
+    if (building._state == BuildState::Finished) building._state = BuildState::MaxLevel;
+    Building::Setup(building);
     CanSkipCooking = true;
     hasWorker = data.hasWorker;
     canCookNewFood = data.canCookNewFood;
