@@ -28,6 +28,8 @@ struct BalanceRecords;
 class Building;
 class CameraController;
 class MovementButton;
+class OfflineSummaryPresentor;
+class OfflineTimeAccomplisher;
 class Offer_SuperSkin;
 class OffersController;
 class Player;
@@ -77,6 +79,12 @@ struct VillageOffers {
 struct VillageBattle {
     Vastholm::Battle::BattleController* controller = nullptr;
     SaveableEntity* entity = nullptr;
+};
+
+struct OfflineProgress {
+    OfflineTimeAccomplisher* accomplisher = nullptr;
+    SaveableEntity* entity = nullptr;
+    OfflineSummaryPresentor* summary = nullptr;
 };
 
 // The world: render settings, the background layers, the ground, the building places, the hero
@@ -131,10 +139,15 @@ VillageOffers BuildVillageOffers(Engine::Scene& scene, Engine::Object& canvas, c
 // the result panels, its buttons bound to the battle controller.
 BattlePresentor& BuildBattleScreen(Engine::Scene& scene, Engine::Object& canvas);
 // The battle controller with its places beyond both ends of the street, the enemy pool, the
-// formation and the squad check; `otherCanvases` hide while a round runs.
+// formation and the squad check; `otherCanvases` hide while a round runs. The pool holds
+// `enemyPoolSize` enemies.
 VillageBattle BuildVillageBattle(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records,
                                  Engine::FigureLibrary& figures, BattlePresentor& presentor,
-                                 std::vector<Engine::Object*> otherCanvases);
+                                 std::vector<Engine::Object*> otherCanvases, int enemyPoolSize);
+
+// The replayer of the time away, saved with the moment of each save, and its "while you were
+// away" panel on `canvas`.
+OfflineProgress BuildOfflineProgress(Engine::Scene& scene, Engine::Object& systems, Engine::Object& canvas);
 
 // The world map with the battle preparation dialog (the village's warriors), and the button that
 // opens it, which is returned.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -463,6 +464,23 @@ TEST(KitchenRecords, ARestoredMealGoesOnWhereItStoppedAndTheNextTakesThePagesTim
     later.kitchen->EnableCooking();
     later.kitchen->TryStartCooking();
     EXPECT_FLOAT_EQ(later.kitchen->cookDuration, 7.0f);
+}
+
+// Whatever a save holds, a meal ends and its counter stays a number.
+TEST(KitchenRecords, AHostileRecordNeitherFreezesAMealNorOverflowsTheCounter) {
+    KitchenStreet street;
+    street.HireCook();
+    KitchenSave hostile;
+    hostile.building = BuildingSave(BuildState::MaxLevel);
+    hostile.building.level = 1;
+    hostile.hasWorker = true;
+    hostile.nextMealIndex = std::numeric_limits<int>::max();
+    hostile.cooking = BuildingActionSave(true, -3.0f, std::numeric_limits<float>::quiet_NaN());
+    street.kitchen->Setup(hostile);
+    EXPECT_FLOAT_EQ(street.kitchen->cookDuration, cookSeconds) << "the page's time, not a negative one";
+    ASSERT_TRUE(street.village.RunUntil([&] { return street.kitchen->foodIsReady; }, cookSeconds + 1.0f));
+    EXPECT_EQ(street.kitchen->nextMealIndex, std::numeric_limits<int>::max());
+    EXPECT_EQ(street.kitchen->NextMealCost(), street.meals.costs.back());
 }
 
 TEST(CampfireSoup, TheSetFoodButtonShowsOnlyWhileTheHeroCarriesSoup) {
