@@ -11,6 +11,9 @@ using Json = nlohmann::ordered_json;
 
 // The game run headless on one persistent data folder, from a save that the test writes.
 struct ScriptedWarrior : ::testing::Test {
+    // The script's times assume the village starts where the save left it: the real seconds
+    // between two runs (longer on a busy machine) are not caught up on.
+    inline static const std::string noTimeAway = "--away 0";
     Testing::ScriptedRun run;
     Json knightTrade;
 
@@ -71,7 +74,7 @@ TEST_F(ScriptedWarrior, ASettlerIsTaughtAKnightAndTrainedToLevelTwo) {
                                   "at 172 tap-object Unit 1\n"
                                   "at " + std::to_string(trainAt) + " press Training ground/Buttons/Train button\n"
                                   "at " + std::to_string(trainAt + training + 20.0) + " quit\n",
-                                  "train");
+                                  "train", noTimeAway);
     const Json& units = trained.at("all_units").at("AllUnitsSaveHolder").at("units");
     ASSERT_EQ(units.size(), 2u);
     const Json& knight = units.at(0);
@@ -94,7 +97,7 @@ TEST_F(ScriptedWarrior, ASettlerIsTaughtAKnightAndTrainedToLevelTwo) {
     EXPECT_EQ(wallet.at("gems"), 5);
     EXPECT_EQ(trained.at("serial_numbers").at("SerialNumbersHolder").at("knightNumber"), 3);
 
-    const Json restored = run.Play("at 1 quit\n", "restore");
+    const Json restored = run.Play("at 1 quit\n", "restore", noTimeAway);
     const Json& again = restored.at("all_units").at("AllUnitsSaveHolder").at("units").at(0);
     EXPECT_EQ(again.at("currentRole"), "Knight");
     EXPECT_EQ(again.at("level"), 2);
