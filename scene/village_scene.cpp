@@ -22,6 +22,8 @@
 #include "game/persistence/saving_system.h"
 #include "game/shop/ads.h"
 #include "game/shop/ads_settings.h"
+#include "game/shop/store_settings.h"
+#include "game/units/warriors_skin_name_holder.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/cvs_loader.h"
@@ -212,9 +214,13 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
         units.quantity->limitations = &village.balance->Records().limits;
         Object& mapButton = BuildVillageMap(s, canvas);
+        const VillageShop shop = BuildVillageShop(
+            s, canvas,
+            {street.hero, s.FindObjectOfType<WarriorsSkinNameHolder>(true), &village.economy->settings.shop,
+             LoadStoreSettings(options.dataFolder + "/store_settings.json")});
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
-                                                        {s.FindObject("Look around button"), s.FindObject("Return button"), &mapButton});
+                                                        {s.FindObject("Look around button"), s.FindObject("Return button"), &mapButton, shop.button});
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
@@ -223,8 +229,11 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.saving->entitiesQueue.emplace_back(street.heroEntity);
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
+        // Before the battle, whose setup hands the shop the current battle's gold reward.
+        village.saving->entitiesQueue.emplace_back(shop.entity);
         village.saving->entitiesQueue.emplace_back(battle.entity);
         village.battle = battle.controller;
+        village.shop = shop.controller;
         village.hero = street.hero;
         village.squad = street.squad;
         village.camera = street.camera;

@@ -23,6 +23,7 @@ class BalanceRecordsAsset;
 class EconomySettingsAsset;
 class GameLoader;
 class SavingSystem;
+class ShopController;
 
 struct VillageSceneOptions {
     // Shipped sheet pages, figures, pictures and sounds.
@@ -51,6 +52,7 @@ struct VillageScene {
     std::vector<Building*> buildings;
     VillageManager* villageManager = nullptr;
     Vastholm::Battle::BattleController* battle = nullptr;
+    ShopController* shop = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

@@ -21,6 +21,7 @@
 #include "game/hero/camera_controller.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
+#include "game/shop/shop_controller.h"
 #include "game/startup/all_battles_data.h"
 #include "game/startup/village_manager.h"
 #include "game/units/unit.h"
@@ -340,8 +341,9 @@ void BattleController::TryEnableNextBattle() {
 }
 
 void BattleController::RefreshShopAndOffers() {
-    // The shop prices its gold packs from the current battle's gold reward and the offers open after
-    // enough battles; both arrive with the shop.
+    // The shop prices its gold packs from the current battle's gold reward.
+    ShopController* shop = GetScene().FindObjectOfType<ShopController>(true);
+    if (shop) shop->SetCurrentGoldReward(GetCurrentReward().gold);
 }
 
 void BattleController::DisableDevelopmentStats() {
