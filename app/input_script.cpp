@@ -1,11 +1,15 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
 namespace {
+
+// The status of a process the system killed (128 + SIGKILL), which the kill command imitates.
+constexpr int killedExitStatus = 137;
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -133,7 +137,7 @@ ParsedInputScript ParseInputScript(std::string_view text) {
             static const std::pair<const char*, InputCommand::Kind> simple[] = {
                 {"focus-lost", InputCommand::Kind::FocusLost}, {"focus-gained", InputCommand::Kind::FocusGained},
                 {"pause", InputCommand::Kind::Pause},          {"resume", InputCommand::Kind::Resume},
-                {"quit", InputCommand::Kind::Quit}};
+                {"quit", InputCommand::Kind::Quit},            {"kill", InputCommand::Kind::Kill}};
             auto found = std::find_if(std::begin(simple), std::end(simple),
                                       [&](const auto& entry) { return verb == entry.first; });
             if (found == std::end(simple)) {
@@ -240,6 +244,9 @@ void InputScriptPlayer::Advance(double now, IInputScriptTarget& target) {
                 EndWalk(target);
                 target.Quit();
                 break;
+            case InputCommand::Kind::Kill:
+                // As a crash or the system's task killer ends it: nothing more runs, nothing is saved.
+                std::_Exit(killedExitStatus);
         }
     }
 }

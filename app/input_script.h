@@ -23,7 +23,7 @@
 // A NAME is the rest of the line: an object's name or a unique tail of its path
 // ("Castle/Entrance"). Blank lines and lines starting with '#' are ignored.
 struct InputCommand {
-    enum class Kind { Hold, Tap, Drag, FocusLost, FocusGained, Pause, Resume, Quit, Press, TapObject, WalkTo, Video, Purchase };
+    enum class Kind { Hold, Tap, Drag, FocusLost, FocusGained, Pause, Resume, Quit, Press, TapObject, WalkTo, Video, Kill, Purchase };
     Kind kind = Kind::Quit;
     double at = 0.0;
     std::string side;  // Hold: "left" or "right"

@@ -10,6 +10,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_inspector.h"
 #include "game/buildings/building.h"
+#include "game/tutorial/pointer_brain.h"
+#include "game/tutorial/tutorial_controller.h"
+#include "game/tutorial/tutorial_step.h"
 
 namespace {
 
@@ -37,6 +40,26 @@ Json DescribeBuilding(const Building& building) {
                 {"duration", building.buildDuration}};
 }
 
+// The running step and what the pointer shows: the way a script finds what to tap next.
+Json DescribeTutorial(const Engine::Scene& scene) {
+    const auto* controller = scene.FindObjectOfType<Vastholm::Tutorial::TutorialController>(true);
+    if (!controller) return nullptr;
+    const Vastholm::Tutorial::TutorialStep* step = controller->CurrentStepComponent();
+    Json pointer = nullptr;
+    if (const auto* brain = scene.FindObjectOfType<Vastholm::Tutorial::PointerBrain>(true); brain && brain->IsShown()) {
+        const Vastholm::Tutorial::PointerTargetData& data = brain->CurrentData();
+        pointer = Json{{"target", data.target ? Engine::ObjectPath(*data.target) : ""},
+                       {"type", NameOf(data.pointerType)},
+                       {"x", brain->GetTransform().Position().x},
+                       {"y", brain->GetTransform().Position().y}};
+    }
+    return Json{{"running", controller->IsRunning()},
+                {"step", controller->CurrentStep()},
+                {"stepName", step ? step->GetObject().Name() : ""},
+                {"lastCheckpoint", controller->LastCheckpointReached()},
+                {"pointer", pointer}};
+}
+
 }  // namespace
 
 Json DumpScene(const Engine::Scene& scene) {
@@ -61,6 +84,7 @@ Json DumpScene(const Engine::Scene& scene) {
     }
     Json dump;
     dump["screen"] = camera ? Json{{"width", camera->ScreenWidth()}, {"height", camera->ScreenHeight()}} : Json(nullptr);
+    dump["tutorial"] = DescribeTutorial(scene);
     dump["objects"] = std::move(objects);
     return dump;
 }

@@ -147,7 +147,7 @@ Object& BuildMovementHint(Scene& scene, Object& canvas) {
 // The tutorial's task line; the tutorial gives it its key.
 Object& BuildTaskLine(Scene& scene, Object& canvas) {
     Object& task = UiObject(scene, "Tutorial task", canvas);
-    task.AddComponent<RectTransform>().Place({0.5f, 1.0f}, {0.0f, -110.0f}, {760.0f, 50.0f});
+    task.AddComponent<RectTransform>().Place({0.5f, 1.0f}, {0.0f, -120.0f}, {760.0f, 90.0f});
     task.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.8f));
     Object& line = UiObject(scene, "Tutorial task text", task);
     line.AddComponent<RectTransform>().Stretch(6.0f);

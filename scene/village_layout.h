@@ -165,11 +165,13 @@ inline constexpr float kitchenSoupHeight = 0.15f;
 inline constexpr float kitchenCookOffset = 1.2f;
 inline constexpr float campfireSoupHeight = 0.5f;
 
-// The buildings that each won battle brings into the street, by name, in battle order.
-inline constexpr std::array<std::array<const char*, 6>, 3> villageProgression = {{
-    {"Castle", "Builders' school", "Kitchen", "House", "Storage", "Barrack"},
-    {"Wood cutters' school", "Rock crashers' school", "Knights' school", "Toilet", "Second house", "Hospital"},
-    {"Miners' school", "Mine", "Archers' school", "Wizards' school", "Training ground", nullptr},
+// The buildings that each won battle brings into the street, by name, in battle order. The first
+// battle brings all that the tutorial leads through before the second: the wood cutters' and the
+// knights' schools with the first buildings.
+inline constexpr std::array<std::array<const char*, 8>, 3> villageProgression = {{
+    {"Castle", "Builders' school", "Kitchen", "House", "Storage", "Barrack", "Wood cutters' school", "Knights' school"},
+    {"Rock crashers' school", "Toilet", "Second house", "Hospital", nullptr, nullptr, nullptr, nullptr},
+    {"Miners' school", "Mine", "Archers' school", "Wizards' school", "Training ground", nullptr, nullptr, nullptr},
 }};
 
 // --- Harvest places: trees for wood, rocks for stone ---

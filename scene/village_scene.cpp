@@ -40,6 +40,7 @@
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
 #include "scene/village_parts.h"
+#include "scene/village_tutorial.h"
 
 using namespace Engine;
 
@@ -213,14 +214,16 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         Wallet& wallet = walletObject.AddComponent<Wallet>();
         const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
         units.quantity->limitations = &village.balance->Records().limits;
+        const VillageOffers offers = BuildVillageOffers(s, canvas, street, *units.spawner, village.balance->Records());
         Object& mapButton = BuildVillageMap(s, canvas);
         const VillageShop shop = BuildVillageShop(
             s, canvas,
-            {street.hero, s.FindObjectOfType<WarriorsSkinNameHolder>(true), &village.economy->settings.shop,
+            {street.hero, s.FindObjectOfType<WarriorsSkinNameHolder>(true), offers.superSkin, &village.economy->settings.shop,
              LoadStoreSettings(options.dataFolder + "/store_settings.json")});
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
-                                                        {s.FindObject("Look around button"), s.FindObject("Return button"), &mapButton, shop.button});
+                                                        {s.FindObject("Look around button"), s.FindObject("Return button"),
+                                                         &mapButton, offers.slotsGroup, shop.button});
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
@@ -232,6 +235,14 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         // Before the battle, whose setup hands the shop the current battle's gold reward.
         village.saving->entitiesQueue.emplace_back(shop.entity);
         village.saving->entitiesQueue.emplace_back(battle.entity);
+        // The offers restart their bonuses on the restored hero and units.
+        for (SaveableEntity* entity : offers.entities) village.saving->entitiesQueue.emplace_back(entity);
+        village.offers = offers.controller;
+        village.superSkin = offers.superSkin;
+        // Last: a checkpoint that the tutorial starts while restoring saves a fully restored game.
+        const VillageTutorial tutorial = BuildVillageTutorial(s, street, *units.spawner, *battle.controller);
+        village.saving->entitiesQueue.emplace_back(tutorial.entity);
+        village.tutorial = tutorial.controller;
         village.battle = battle.controller;
         village.shop = shop.controller;
         village.hero = street.hero;

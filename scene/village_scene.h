@@ -16,7 +16,12 @@ class VillageManager;
 namespace Vastholm::Battle {
 class BattleController;
 }
+namespace Vastholm::Tutorial {
+class TutorialController;
+}
 class CameraController;
+class Offer_SuperSkin;
+class OffersController;
 class Player;
 class SquadController;
 class BalanceRecordsAsset;
@@ -53,6 +58,10 @@ struct VillageScene {
     VillageManager* villageManager = nullptr;
     Vastholm::Battle::BattleController* battle = nullptr;
     ShopController* shop = nullptr;
+    // The boost offers; the shop's hero skin starts the super skin's bonus.
+    OffersController* offers = nullptr;
+    Offer_SuperSkin* superSkin = nullptr;
+    Vastholm::Tutorial::TutorialController* tutorial = nullptr;
 };
 
 // Builds the village scene into `scene` inside one creation batch, so that every object exists and

@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/hero/player.h"
+#include "game/shop/hero_offers.h"
 #include "game/shop/shop_content.h"
 #include "game/shop/shop_controller.h"
 #include "game/shop/shop_presentor.h"
@@ -218,6 +219,7 @@ VillageShop BuildVillageShop(Scene& scene, Object& canvas, const VillageShopPart
     shop.presentor = Handle<ShopPresentor>(presentor);
     shop.skinNameHolder = Handle<WarriorsSkinNameHolder>(parts.skinNames);
     shop.player = Handle<Player>(parts.hero);
+    shop.superSkin = Handle<Offer_SuperSkin>(parts.superSkin);
     shop.settings = parts.settings;
     shop.store = store;
 

@@ -29,6 +29,7 @@
 #include "game/units/units_pool.h"
 #include "game/units/units_quantity.h"
 #include "game/units/warriors_skin_name_holder.h"
+#include "scene/battle_projectiles.h"
 #include "scene/fighter_health_bar.h"
 #include "scene/unit_behaviours.h"
 #include "scene/unit_figures.h"
@@ -121,6 +122,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     detectorArea.SetContactLayers({Layout::heroLayer});  // it listens for the hero alone
     auto& detector = detectorObject.AddComponent<PlayerDetector>();
     AddUnitBehaviours(object).patrolingRadius = Layout::unitPatrolRadius;
+    WireWarriorForBattle(scene, object, skins.GetObject());
     object.GetComponent<Vastholm::Battle::BattleActivity>()->healthBar =
         Handle<Vastholm::Battle::HealthBar>(BuildFighterHealthBar(scene, object));
     SetUpHarvesters(object, records);

@@ -8,6 +8,13 @@ class TrainingPlace : public Building {
 public:
     BuildingActionSave upgrading;
     int skipPriceForUpgrading = 0;
+    // Whether the skip buttons are offered while training; the tutorial holds them back for its
+    // guided training.
+    bool CanSkipTraining = true;
+
+    // Raised when a training starts and when it is done; the tutorial listens.
+    Engine::Event<> OnStartTraining;
+    Engine::Event<> OnFinishTraining;
 
     using Building::Setup;
     void Setup(const TrainingFieldSave& data);

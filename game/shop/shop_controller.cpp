@@ -9,6 +9,7 @@
 #include "engine/store/purchases.h"
 #include "game/economy/wallet.h"
 #include "game/hero/player.h"
+#include "game/shop/hero_offers.h"
 #include "game/shop/shop_presentor.h"
 #include "game/startup/economy_settings.h"
 #include "game/units/unit.h"
@@ -134,7 +135,24 @@ void ShopController::GrantHeroSkin() {
 }
 
 void ShopController::StartSuperSkinBonus() {
-    // The super-skin offer starts its bonus on the hero here, once the offers are in the village.
+    if (Offer_SuperSkin* offer = superSkin.Get()) {
+        offer->StartBonus();
+    } else {
+        Engine::Log::Error("ShopController has no super-skin offer; the hero skin comes without its bonus", &GetObject());
+    }
+}
+
+void ShopController::OnEnable() {
+    Offer_SuperSkin* offer = superSkin.Get();
+    if (!offer) return;
+    subscribedOffer = superSkin;
+    heroSkinSubscription = offer->OnHeroSkinBought.Add([this] { SetHeroSkinBought(); });
+}
+
+void ShopController::OnDisable() {
+    if (Offer_SuperSkin* offer = subscribedOffer.Get()) offer->OnHeroSkinBought.Remove(heroSkinSubscription);
+    subscribedOffer.Reset();
+    heroSkinSubscription = 0;
 }
 
 void ShopController::SetHeroSkinBought() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/signal/event.h"
 #include "game/persistence/progress_saves.h"
 #include "game/persistence/saveable.h"
 #include "game/shop/store_settings.h"
@@ -12,6 +13,7 @@
 namespace Engine {
 enum class PurchaseResult;
 }
+class Offer_SuperSkin;
 class Player;
 class ShopPresentor;
 struct ShopSettings;
@@ -30,6 +32,9 @@ public:
     Engine::Handle<ShopPresentor> presentor;
     Engine::Handle<WarriorsSkinNameHolder> skinNameHolder;
     Engine::Handle<Player> player;
+    // The super-skin offer: the hero skin starts its bonus, and whenever that bonus starts (its
+    // video, or its restore) the shop marks the skin owned.
+    Engine::Handle<Offer_SuperSkin> superSkin;
     // The pack figures the shop pages write; taken at every setup, after the pages are parsed.
     const ShopSettings* settings = nullptr;
     // The store's goods (data/store_settings.json).
@@ -94,6 +99,9 @@ public:
     // skin on anybody: the hero and the warriors keep their own skin names.
     void Setup(const ShopSave& data);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     enum class Good { SmallGems, MediumGems, BigGems, HeroSkin, KnightSkin, ArcherSkin };
 
@@ -106,4 +114,6 @@ private:
     void RefreshAllWarriorSkins();
 
     bool purchasing = false;
+    Engine::Handle<Offer_SuperSkin> subscribedOffer;
+    Engine::SubscriptionId heroSkinSubscription = 0;
 };

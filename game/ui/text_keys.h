@@ -29,17 +29,21 @@ inline constexpr std::array<std::string_view, 11> battle = {
     "battle_continue",
 };
 
-inline constexpr std::array<std::string_view, 11> shop = {
+inline constexpr std::array<std::string_view, 13> shop = {
     "shop_title",      "shop_gems",        "shop_gold",        "shop_skins",  "shop_skin_hero", "shop_skin_knight",
-    "shop_skin_archer", "shop_owned",      "offer_take",       "offer_endsIn", "offer_free",
+    "shop_skin_archer", "shop_owned",      "offer_take",       "offer_endsIn", "offer_free",     "offer_lasts",
+    "offer_forGood",
 };
 
 // The tutorial's task lines, in the order the tutorial reaches them.
-inline constexpr std::array<std::string_view, 14> tutorial = {
-    "tutorial_walk",         "tutorial_recruit",     "tutorial_goToBattle",   "tutorial_startFight",
-    "tutorial_collectReward", "tutorial_buildCastle", "tutorial_buildKitchen", "tutorial_orderMeal",
-    "tutorial_carrySoup",    "tutorial_newSettler",  "tutorial_teachBuilder", "tutorial_teachLogger",
-    "tutorial_harvestWood",  "tutorial_done",
+inline constexpr std::array<std::string_view, 26> tutorial = {
+    "tutorial_walk",           "tutorial_recruit",        "tutorial_goToBattle",     "tutorial_waitForEnemies",
+    "tutorial_startFight",     "tutorial_collectReward",  "tutorial_nextRound",      "tutorial_buildCastle",
+    "tutorial_buildKitchen",   "tutorial_hireCook",       "tutorial_orderMeal",      "tutorial_carrySoup",
+    "tutorial_newSettler",     "tutorial_buildLoggerSchool", "tutorial_teachLogger", "tutorial_harvestWood",
+    "tutorial_buildStorage",   "tutorial_waitForWood",    "tutorial_buildSchool",    "tutorial_trainBuilder",
+    "tutorial_secondMeal",     "tutorial_buildKnightSchool", "tutorial_teachKnight", "tutorial_nextBattle",
+    "tutorial_teachBuilder",   "tutorial_done",
 };
 
 // The loading screen, the music and the resources.

@@ -68,7 +68,9 @@ TEST_F(Village, TheSaveQueueRestoresWhatOthersReadFirst) {
                                                "wood_cutters_school", "rock_crashers_school", "miners_school",
                                                "knights_school", "archers_school", "wizards_school", "second_house",
                                                "hospital", "hero", "warriors_skin_names", "unit_spawner", "all_units",
-                                               "serial_numbers", "interface_controller", "shop", "battle_controller"}));
+                                               "serial_numbers", "interface_controller", "shop", "battle_controller",
+                                               "offer_superSkin", "offer_speedHero", "offer_autoharvest",
+                                               "offer_speedHarvesters", "offer_doubleAmount", "tutorial"}));
 }
 
 // Every building of the street stands in its place with all its parts; a new game shows only the
@@ -218,9 +220,13 @@ TEST_F(Village, TheInterfaceGroupsArePartOfTheSaveAndThePopulationIsShown) {
     const SaveState state = live.CaptureState();
     const auto* shown = std::get_if<UIControllerSave>(&state);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(*shown, VillageLayout::newGameInterface);
+    // The tutorial's first step shows the movement hint and its task line over the new game's groups.
+    UIControllerSave expected = VillageLayout::newGameInterface;
+    expected.movementTutorialIsShowing = true;
+    expected.tutorialTaskIsShowing = true;
+    EXPECT_EQ(*shown, expected);
     EXPECT_TRUE(controller->walletPresentors->ActiveInHierarchy());
-    EXPECT_FALSE(controller->tutorialTask->ActiveInHierarchy());
+    EXPECT_TRUE(controller->tutorialTask->ActiveInHierarchy());
 
     const UnitsQuantity* quantity = scene.FindObjectOfType<UnitsQuantity>();
     ASSERT_NE(quantity, nullptr);

@@ -36,10 +36,15 @@ ScriptedRun::NewGame ScriptedRun::StartNewGame() {
     std::ifstream balanceIn(balancePath);
     EXPECT_TRUE(balanceIn) << "no balance dump";
     game.records = balanceIn ? Json::parse(balanceIn).at("records") : Json::object();
+    game.state.erase("tutorial");
     return game;
 }
 
-void ScriptedRun::WriteSave(const Json& state) {
+void ScriptedRun::WriteSave(const Json& given) {
+    Json state = given;
+    if (!state.contains("tutorial")) {
+        state["tutorial"] = {{"Vastholm.Tutorial.TutorialController", {{"$type", "Int32"}, {"value", tutorialOver}}}};
+    }
     const auto graph = SaveJson::ToGraph(state);
     ASSERT_TRUE(graph) << graph.GetError().Describe();
     const auto bytes = WriteSaveGraph(*graph);

@@ -14,7 +14,11 @@ class ScriptedRun {
 public:
     using Json = nlohmann::ordered_json;
 
-    // A new game's state as it would be saved, and the balance records it was started with.
+    // A checkpoint past every step of the tutorial: the tutorial is over.
+    static constexpr int tutorialOver = 10000;
+
+    // A new game's state as it would be saved (without the tutorial's checkpoint), and the balance
+    // records it was started with.
     struct NewGame {
         Json state;
         Json records;
@@ -30,7 +34,8 @@ public:
     // Starts a new game, quits it at once and reads its state and its balance dump.
     NewGame StartNewGame();
 
-    // Writes `state` as the data folder's save, for the next run to start from.
+    // Writes `state` as the data folder's save, for the next run to start from. A state that names no
+    // tutorial checkpoint is a village past the tutorial, as the villages tests build from saves are.
     void WriteSave(const Json& state);
 
 private:

@@ -31,6 +31,7 @@ struct ScriptedToilet : ::testing::Test {
         units = Json::array({first, second});
         state.at("serial_numbers").at("SerialNumbersHolder").at("builderNumber") = 3;
         state.at("hero").at("Player").at("position").at("x") = -6.0;
+        state.erase("tutorial");  // a village past the tutorial
         run.WriteSave(state);
     }
 };
