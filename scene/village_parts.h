@@ -28,6 +28,8 @@ struct BalanceRecords;
 class Building;
 class CameraController;
 class MovementButton;
+class Offer_SuperSkin;
+class OffersController;
 class Player;
 class SaveableEntity;
 class SquadController;
@@ -60,6 +62,15 @@ struct VillageHud {
     MovementButton* left = nullptr;
     MovementButton* right = nullptr;
     SaveableEntity* interfaceEntity = nullptr;
+};
+
+struct VillageOffers {
+    OffersController* controller = nullptr;
+    Offer_SuperSkin* superSkin = nullptr;
+    // The slots down the screen's edge, hidden while a round runs.
+    Engine::Object* slotsGroup = nullptr;
+    // One per offer, in save order.
+    std::vector<SaveableEntity*> entities;
 };
 
 struct VillageBattle {
@@ -100,6 +111,11 @@ VillageUnits BuildVillageUnits(Engine::Scene& scene, const VillageStreet& street
 // interface controller's six groups and cinematic frame.
 VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street, Wallet& wallet,
                            UnitsQuantity& quantity);
+
+// The boost offers: the three slots at the screen's right edge, each offer with its preview panel,
+// and the controller that fills the slots. The unit offers follow the spawner's newcomers.
+VillageOffers BuildVillageOffers(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street,
+                                 UnitSpawner& spawner, BalanceRecords& records);
 
 // The battle screen: title, health bars, fight, speed and surrender buttons, the no-army alert and
 // the result panels, its buttons bound to the battle controller.

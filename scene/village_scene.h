@@ -20,6 +20,8 @@ namespace Vastholm::Tutorial {
 class TutorialController;
 }
 class CameraController;
+class Offer_SuperSkin;
+class OffersController;
 class Player;
 class SquadController;
 class BalanceRecordsAsset;
@@ -54,6 +56,9 @@ struct VillageScene {
     std::vector<Building*> buildings;
     VillageManager* villageManager = nullptr;
     Vastholm::Battle::BattleController* battle = nullptr;
+    // The boost offers; the shop's hero skin starts the super skin's bonus.
+    OffersController* offers = nullptr;
+    Offer_SuperSkin* superSkin = nullptr;
     Vastholm::Tutorial::TutorialController* tutorial = nullptr;
 };
 

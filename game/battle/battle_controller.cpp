@@ -21,6 +21,7 @@
 #include "game/hero/camera_controller.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
+#include "game/shop/offers_controller.h"
 #include "game/startup/all_battles_data.h"
 #include "game/startup/village_manager.h"
 #include "game/units/unit.h"
@@ -380,8 +381,11 @@ void BattleController::TryEnableNextBattle() {
 }
 
 void BattleController::RefreshShopAndOffers() {
-    // The shop prices its gold packs from the current battle's gold reward and the offers open after
-    // enough battles; both arrive with the shop.
+    // The shop prices its gold packs from the current battle's gold reward; that arrives with the shop.
+    // The offers open once enough battles are won.
+    if (OffersController* offers = GetScene().FindObjectOfType<OffersController>(true)) {
+        offers->SetCurrentBattlePassedCount(currentBattleIndex);
+    }
 }
 
 void BattleController::DisableDevelopmentStats() {

@@ -29,9 +29,10 @@ inline constexpr std::array<std::string_view, 11> battle = {
     "battle_continue",
 };
 
-inline constexpr std::array<std::string_view, 11> shop = {
+inline constexpr std::array<std::string_view, 13> shop = {
     "shop_title",      "shop_gems",        "shop_gold",        "shop_skins",  "shop_skin_hero", "shop_skin_knight",
-    "shop_skin_archer", "shop_owned",      "offer_take",       "offer_endsIn", "offer_free",
+    "shop_skin_archer", "shop_owned",      "offer_take",       "offer_endsIn", "offer_free",     "offer_lasts",
+    "offer_forGood",
 };
 
 // The tutorial's task lines, in the order the tutorial reaches them.

@@ -42,9 +42,16 @@ TEST_F(ScriptedPlay, WalksRecruitsQuitsAndRestores) {
     EXPECT_EQ(knight.at("placeInSquadIndex"), 0);
     EXPECT_LT(X(knight.at("unitPosition")), 0.0f) << "the knight followed the hero back left";
 
-    const Json second = run.Play("at 1.0 quit\n", "second");
+    Json second = run.Play("at 1.0 quit\n", "second");
     EXPECT_EQ(second.at("hero"), first.at("hero"));
     EXPECT_EQ(second.at("all_units"), first.at("all_units"));
+    // The one clock that runs through every frame of play: the expiring offer's. It goes on from
+    // where the first run left it.
+    Json& expiring = second.at("offer_doubleAmount").at("Offer_DoubleHarvestedResouces").at("expireTimerValue");
+    const Json& before = first.at("offer_doubleAmount").at("Offer_DoubleHarvestedResouces").at("expireTimerValue");
+    EXPECT_LT(expiring.get<float>(), before.get<float>());
+    EXPECT_GT(expiring.get<float>(), before.get<float>() - 10.0f);
+    expiring = before;
     EXPECT_EQ(second, first);
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 
 #include "tests/support/scripted_run.h"
@@ -79,10 +80,11 @@ TEST_F(ScriptedTutorial, ANewGameFollowsThePointerFromTheFirstWalkToTheFirstNewc
     // The pointer leads on: to the builder, who is to be recruited for the next build.
     ASSERT_FALSE(tutorial.at("pointer").is_null());
     EXPECT_EQ(tutorial.at("pointer").at("target"), "Population/Units pool/Unit 2");
-    for (const char* built : {"Castle", "Kitchen"}) {
+    // The kitchen is built once: it stands at its top level at once.
+    for (const auto& [built, builtState] : {std::pair{"Castle", "Finished"}, std::pair{"Kitchen", "MaxLevel"}}) {
         const Json* building = FindObject(scene, built);
         ASSERT_NE(building, nullptr) << built;
-        EXPECT_EQ(building->at("building").at("state"), "Finished") << built;
+        EXPECT_EQ(building->at("building").at("state"), builtState) << built;
     }
     EXPECT_NE(FindObject(scene, "Unit 4"), nullptr) << "the newcomer the soup drew";
 }
