@@ -141,8 +141,8 @@ UnitSkin& EnemyBody(Scene& scene, Object& parent, FigureLibrary& figures, const 
 }
 
 void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, BattleController& controller,
-                    ProjectilesSpawner& projectiles, FigureLibrary& figures) {
-    for (int index = 1; index <= Battle::enemyPoolSize; ++index) {
+                    ProjectilesSpawner& projectiles, FigureLibrary& figures, int size) {
+    for (int index = 1; index <= size; ++index) {
         Object& enemy = scene.CreateObject("Enemy " + std::to_string(index), &parent);
         enemy.SetLayer(Layout::unitsLayer);
         Object& bodies = scene.CreateObject("Bodies", &enemy);
@@ -168,7 +168,7 @@ void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, BattleC
 }  // namespace
 
 VillageBattle BuildVillageBattle(Scene& scene, const VillageStreet& street, BalanceRecords& records, FigureLibrary& figures,
-                                 BattlePresentor& presentor, std::vector<Object*> otherCanvases) {
+                                 BattlePresentor& presentor, std::vector<Object*> otherCanvases, int enemyPoolSize) {
     VillageBattle battle;
     Object& object = scene.CreateObject("Battle");
     auto& allocator = object.AddComponent<ActorsAllocator>();
@@ -193,7 +193,7 @@ VillageBattle BuildVillageBattle(Scene& scene, const VillageStreet& street, Bala
 
     auto& controller = object.AddComponent<BattleController>();
     ProjectilesSpawner& projectiles = BuildProjectiles(scene, object, figures);
-    BuildEnemyPool(scene, enemies, spawner, controller, projectiles, figures);
+    BuildEnemyPool(scene, enemies, spawner, controller, projectiles, figures, enemyPoolSize);
     controller._camera = Handle<CameraController>(street.camera);
     controller.squad = Handle<SquadController>(street.squad);
     controller.player = Handle<Player>(street.hero);

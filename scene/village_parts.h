@@ -121,10 +121,11 @@ VillageOffers BuildVillageOffers(Engine::Scene& scene, Engine::Object& canvas, c
 // the result panels, its buttons bound to the battle controller.
 BattlePresentor& BuildBattleScreen(Engine::Scene& scene, Engine::Object& canvas);
 // The battle controller with its places beyond both ends of the street, the enemy pool, the
-// formation and the squad check; `otherCanvases` hide while a round runs.
+// formation and the squad check; `otherCanvases` hide while a round runs. The pool holds
+// `enemyPoolSize` enemies.
 VillageBattle BuildVillageBattle(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records,
                                  Engine::FigureLibrary& figures, BattlePresentor& presentor,
-                                 std::vector<Engine::Object*> otherCanvases);
+                                 std::vector<Engine::Object*> otherCanvases, int enemyPoolSize);
 
 // The world map with the battle preparation dialog (the village's warriors), and the button that
 // opens it, which is returned.

@@ -34,6 +34,7 @@
 #include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
 #include "game/units/units_quantity.h"
+#include "scene/battle_layout.h"
 #include "scene/loading_screen.h"
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
@@ -217,7 +218,8 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
                                                         {s.FindObject("Look around button"), s.FindObject("Return button"),
-                                                         &mapButton, offers.slotsGroup});
+                                                         &mapButton, offers.slotsGroup},
+                                                        options.enemyPoolSize.value_or(BattleLayout::enemyPoolSize));
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).

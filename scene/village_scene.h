@@ -40,6 +40,9 @@ struct VillageSceneOptions {
     // Replaces the folder of the shipped pages (<dataFolder>/sheets), for the sheet checker that
     // reads a designer's folder; unset keeps it.
     std::optional<std::string> shippedSheetsFolder;
+    // Replaces the number of enemy objects the battles draw from, for the stress benchmark's
+    // crowded rounds; unset keeps the scene's.
+    std::optional<int> enemyPoolSize;
 };
 
 // The objects that the programs and tests reach directly.

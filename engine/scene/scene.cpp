@@ -191,6 +191,7 @@ void Scene::Register(Component& component, ComponentTraits traits) {
     }
     if (traits.hasUpdate) updateList.push_back(&component);
     if (traits.hasLateUpdate) lateUpdateList.push_back(&component);
+    if (traits.hearsVisibility) visibilityListeners.push_back(&component);
     if (batchDepth > 0) {
         batchPending.push_back(&component);
         return;
@@ -312,6 +313,7 @@ void Scene::DestroyBatch(const std::vector<Object*>& roots, const std::vector<Co
     }
     std::erase_if(updateList, isDoomed);
     std::erase_if(lateUpdateList, isDoomed);
+    std::erase_if(visibilityListeners, isDoomed);
     std::erase_if(startPending, isDoomed);
     std::erase_if(batchPending, isDoomed);
 

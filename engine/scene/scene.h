@@ -87,6 +87,9 @@ public:
     // disappears under it.
     template <class T, class Visit>
     void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
+    // Every component that hears visibility notifications, in creation order (destroyed ones leave at
+    // the end of the frame): the visibility pass tests only the renderers of their objects.
+    const std::vector<Component*>& VisibilityListeners() const { return visibilityListeners; }
     // First active object with this name, in creation order.
     Object* FindObject(std::string_view name) const;
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
@@ -146,6 +149,7 @@ private:
     mutable std::vector<TypeRegistry*> builtRegistries;
     std::vector<Component*> updateList;             // creation order, only types that override Update
     std::vector<Component*> lateUpdateList;
+    std::vector<Component*> visibilityListeners;   // creation order, only types that override a visibility hook
     std::vector<Component*> startPending;
     std::vector<Component*> startBatch;  // the ones RunStarts is calling
     std::vector<Component*> batchPending;
