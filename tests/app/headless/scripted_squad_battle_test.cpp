@@ -59,8 +59,12 @@ TEST_F(ScriptedSquadBattle, ThreeKnightsWinTheFirstRoundTheSameWayTwice) {
             << resource;
     }
     run.WriteSave(save);
-    const Json again = run.Play(script, "again", "--seed 7");
-    EXPECT_EQ(again, won);
+    Json again = run.Play(script, "again", "--seed 7");
+    // The moment the game was closed is the wall clock's, not the play's.
+    Json first = won;
+    first.erase("offline_time");
+    again.erase("offline_time");
+    EXPECT_EQ(again, first);
 }
 
 // The same three level-1 knights are no match for the fifth battle's last round (made for five
