@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/figure/animation_state.h"
 #include "engine/figure/figure.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -19,7 +20,9 @@
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
 #include "game/persistence/unit_saves.h"
+#include "game/startup/all_battles_data.h"
 #include "game/startup/balance_records_asset.h"
+#include "game/startup/enemy_stats.h"
 #include "game/startup/game_loader.h"
 #include "game/units/spine_motor.h"
 #include "game/units/unit.h"
@@ -277,6 +280,43 @@ TEST_F(Fighters, FightersWithoutHealthAreLoggedAndNeverHoldTheRoundUp) {
     ASSERT_GE(StepUntil([&] { return FightButtonShown(); }), 0);
     Press("Fight button");
     ASSERT_GE(StepUntil([&] { return Shown(screen->wictoryPanel); }), 0);
+}
+
+// Every handler a round adds is gone when the round ends: the warrior's on its body's strike events
+// and on its target's death, the enemy's on its body and on its target; a re-used enemy slot drops
+// the warriors that listened for its death. Two warriors letting go of the same dying enemy remove
+// themselves from its death event while it is being raised, and both hear it.
+TEST_F(Fighters, HandlersLeaveWithTheRoundAndEventsSurviveChangesWhileRaised) {
+    Unit& first = Recruit(UnitRole::Knight, -85.0f);
+    Unit& second = Recruit(UnitRole::Knight, -84.0f);
+    Engine::AnimationState& body = *first.skin->GetCurrentUnitSkin()->GetAnimationState();
+    const std::size_t before = body.OnEvent.Count();
+    EnterAndFight();
+    EXPECT_EQ(body.OnEvent.Count(), before + 2);
+    EnemyBattleActor& enemy = FirstEnemy();
+    ASSERT_GE(StepUntil([&] {
+        return first.GetBattleActivity()->GetClosestEnemy() == &enemy && second.GetBattleActivity()->GetClosestEnemy() == &enemy;
+    }), 0);
+    EXPECT_EQ(enemy.OnActorDeath.Count(), 2u);
+    Engine::AnimationState& enemyBody = *enemy.GetCurrentAnimator()->GetAnimationState();
+    enemy.TakeDamage(1.0e6f);
+    EXPECT_EQ(first.GetBattleActivity()->GetClosestEnemy(), nullptr);
+    EXPECT_EQ(second.GetBattleActivity()->GetClosestEnemy(), nullptr);
+    EXPECT_EQ(enemy.OnActorDeath.Count(), 0u);
+    EXPECT_EQ(enemyBody.OnEvent.Count(), 0u);
+
+    ASSERT_GE(StepUntil([&] { return Shown(screen->wictoryPanel); }), 0);
+    Press("Collect button");
+    ASSERT_GE(StepUntil([&] { return first.GetCurrentActivity() != ActivityName::Battle; }), 0);
+    EXPECT_EQ(body.OnEvent.Count(), before);
+
+    // The slot taken over for another round: nothing of its earlier life listens any more.
+    enemy.OnActorDeath.Add([] {});
+    EnemyStats stats = Records().melee;
+    enemy.GetObject().SetActive(true);
+    enemy.Setup(stats, RoundData{}, {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, 1, 0.0f);
+    EXPECT_EQ(enemy.OnActorDeath.Count(), 0u);
+    EXPECT_EQ(enemy.GetCurrentAnimator()->GetAnimationState()->OnEvent.Count(), 2u);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/quaternion.h"
 #include "engine/scene/scene.h"
 #include "game/battle/enemy_battle_actor.h"
 #include "game/startup/all_battles_data.h"
@@ -88,6 +90,25 @@ TEST_F(EnemyActor, TheSpawnDelayHoldsTheEnemyAtAnySpeed) {
         // 5 units at 2 a second, times the battle speed.
         EXPECT_NEAR(frames, 5.0f / (2.0f * speed) / 0.02f, 2.0f);
     }
+}
+
+// Facing follows the sign of the way to go: an enemy walking straight up or down to its start
+// point keeps the side it faced, since a sign of 0 changes nothing.
+TEST_F(EnemyActor, FacingKeepsItsSideForAStraightVerticalWalk) {
+    Engine::Object& bodies = scene.CreateObject("Bodies", &enemy->GetObject());
+    enemy->animatorsParent = Engine::Handle<Engine::Object>(bodies);
+    enemy->Setup(boss, RoundData{}, {10.0f, 1.0f, 0.0f}, {5.0f, 1.0f, 0.0f}, 1, 0.0f);
+    scene.Step(0.02f);
+    EXPECT_FLOAT_EQ(bodies.GetTransform().LocalRotation().w, 1.0f) << "walking left: unturned";
+    enemy->Setup(boss, RoundData{}, {10.0f, 1.0f, 0.0f}, {12.0f, 1.0f, 0.0f}, 1, 0.0f);
+    scene.Step(0.02f);
+    const Engine::Quaternion turned = bodies.GetTransform().LocalRotation();
+    EXPECT_NEAR(std::fabs(turned.y), 1.0f, 1e-5f) << "walking right: half a turn";
+    enemy->Setup(boss, RoundData{}, {10.0f, 1.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, 1, 0.0f);
+    scene.Step(0.02f);
+    EXPECT_LT(enemy->GetTransform().Position().y, 1.0f);
+    EXPECT_FLOAT_EQ(bodies.GetTransform().LocalRotation().y, turned.y);
+    EXPECT_FLOAT_EQ(bodies.GetTransform().LocalRotation().w, turned.w);
 }
 
 }  // namespace
