@@ -125,10 +125,10 @@ void OnClick(Button& button, Handle<ShopController> shop, Action action) {
 }  // namespace
 
 VillageShop BuildVillageShop(Scene& scene, Object& canvas, const VillageShopParts& parts) {
-    // The shop's button sits under the map's.
-    const float y = -20.0f - (Layout::cameraButtonSize.y + 10.0f) * 3.0f;
-    Button& open = TextButton(scene, canvas, "Shop button", "shop_title", {1.0f, 1.0f}, {-20.0f, y},
-                              Layout::cameraButtonSize, {1.0f, 1.0f});
+    // The shop's button stands beside the gems counter, where a player looks for more gems.
+    const float y = -20.0f - (Layout::counterSize.y + 8.0f) * 3.0f;
+    Button& open = TextButton(scene, canvas, "Shop button", "shop_title", {0.0f, 1.0f},
+                              {20.0f + Layout::counterSize.x + 10.0f, y}, {130.0f, Layout::counterSize.y}, {0.0f, 1.0f});
 
     Object& root = UiObject(scene, "Shop", canvas);
     root.AddComponent<RectTransform>().Stretch();
