@@ -28,6 +28,8 @@ struct BalanceRecords;
 class Building;
 class CameraController;
 class MovementButton;
+class OfflineSummaryPresentor;
+class OfflineTimeAccomplisher;
 class Offer_SuperSkin;
 class OffersController;
 class Player;
@@ -78,6 +80,12 @@ struct VillageBattle {
     SaveableEntity* entity = nullptr;
 };
 
+struct OfflineProgress {
+    OfflineTimeAccomplisher* accomplisher = nullptr;
+    SaveableEntity* entity = nullptr;
+    OfflineSummaryPresentor* summary = nullptr;
+};
+
 // The world: render settings, the background layers, the ground, the building places, the hero
 // with its squad and the camera rig.
 VillageStreet BuildVillageStreet(Engine::Scene& scene, Engine::FigureLibrary& figures);
@@ -126,6 +134,10 @@ BattlePresentor& BuildBattleScreen(Engine::Scene& scene, Engine::Object& canvas)
 VillageBattle BuildVillageBattle(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records,
                                  Engine::FigureLibrary& figures, BattlePresentor& presentor,
                                  std::vector<Engine::Object*> otherCanvases, int enemyPoolSize);
+
+// The replayer of the time away, saved with the moment of each save, and its "while you were
+// away" panel on `canvas`.
+OfflineProgress BuildOfflineProgress(Engine::Scene& scene, Engine::Object& systems, Engine::Object& canvas);
 
 // The world map with the battle preparation dialog (the village's warriors), and the button that
 // opens it, which is returned.

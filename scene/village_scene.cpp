@@ -236,6 +236,9 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         for (SaveableEntity* entity : offers.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.offers = offers.controller;
         village.superSkin = offers.superSkin;
+        const OfflineProgress offline = BuildOfflineProgress(s, systems, canvas);
+        village.saving->entitiesQueue.emplace_back(offline.entity);
+        village.offline = offline.accomplisher;
         // Last: a checkpoint that the tutorial starts while restoring saves a fully restored game.
         const VillageTutorial tutorial = BuildVillageTutorial(s, street, *units.spawner, *battle.controller);
         village.saving->entitiesQueue.emplace_back(tutorial.entity);
@@ -254,6 +257,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
             quantity->UpdateMaxWarriorsCount();
         });
         village.loader->savings = village.saving;
+        village.loader->timeAccomplisher = village.offline;
         village.loader->pageLoader = village.parser->loader;
         BuildLoadingScreen(s, canvas, *village.loader);
     });

@@ -27,6 +27,7 @@ class SquadController;
 class BalanceRecordsAsset;
 class EconomySettingsAsset;
 class GameLoader;
+class OfflineTimeAccomplisher;
 class SavingSystem;
 
 struct VillageSceneOptions {
@@ -52,6 +53,7 @@ struct VillageScene {
     BalanceRecordsAsset* balance = nullptr;
     EconomySettingsAsset* economy = nullptr;
     SavingSystem* saving = nullptr;
+    OfflineTimeAccomplisher* offline = nullptr;
     Player* hero = nullptr;
     SquadController* squad = nullptr;
     CameraController* camera = nullptr;

@@ -12,6 +12,7 @@
 #include "game/hero/player.h"
 #include "game/hero/player_detector.h"
 #include "game/hero/squad_controller.h"
+#include "game/persistence/offline_entity.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/startup/localized_text.h"
 #include "game/ui/progress_bar.h"
@@ -135,6 +136,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     unit.closeRowCoord = Layout::closeRow;
     unit.farRowCoord = Layout::farRow;
     unit.insideBuildingRowCoord = Layout::insideBuildingRow;
+    object.AddComponent<OfflineEntity>();
     return object;
 }
 

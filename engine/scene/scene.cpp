@@ -135,6 +135,15 @@ void Scene::Step(float deltaSeconds) {
     ApplyDestroys();
 }
 
+void Scene::AdvanceClockOnly(float deltaSeconds) {
+    if (!(deltaSeconds >= 0.0f)) deltaSeconds = 0.0f;
+    calls.FireDue();
+    ++time.frameCount;
+    time.unscaledDeltaTime = deltaSeconds;
+    time.deltaTime = deltaSeconds;
+    time.time += deltaSeconds;
+}
+
 Object* Scene::FindObject(std::string_view name) const {
     for (const auto& object : objects) {
         if (object->ActiveInHierarchy() && !object->IsDestroyed() && object->Name() == name) return object.get();

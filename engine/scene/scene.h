@@ -56,6 +56,11 @@ public:
 
     // Runs one frame of `deltaSeconds` real time (game time advances by that times the time scale).
     void Step(float deltaSeconds);
+    // A frame of the clock alone, for a caller that does many frames' worth of a few components'
+    // work inside one real frame: fires the delayed calls due now (as the end of the current frame
+    // would), then starts a new frame whose game time advances by `deltaSeconds` as given, whatever
+    // the time scale. No component, routine, hook or trigger runs and real time stands still.
+    void AdvanceClockOnly(float deltaSeconds);
 
     const GameTime& Time() const { return time; }
     void SetTimeScale(float scale);

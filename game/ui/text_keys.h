@@ -53,6 +53,13 @@ inline constexpr std::array<std::string_view, 11> general = {
     "resource_gems",
 };
 
+// The catching up on the time away and its "while you were away" panel.
+inline constexpr std::array<std::string_view, 13> offline = {
+    "offline_catchingUp", "offline_title",   "offline_timeAway", "offline_delivered", "offline_built",
+    "offline_taught",     "offline_nothing", "offline_cap",      "offline_capped",    "offline_level",
+    "offline_hours",      "offline_minutes", "offline_ok",
+};
+
 // What each sheet page holds, by its parser: "Parser_BuildPrices" → "page_BuildPrices".
 inline constexpr std::array<std::string_view, 19> pages = {
     "Parser_Localization",      "Parser_BuildPrices",         "Parser_BuildingDurations",

@@ -70,7 +70,8 @@ TEST_F(Village, TheSaveQueueRestoresWhatOthersReadFirst) {
                                                "hospital", "hero", "warriors_skin_names", "unit_spawner", "all_units",
                                                "serial_numbers", "interface_controller", "battle_controller",
                                                "offer_superSkin", "offer_speedHero", "offer_autoharvest",
-                                               "offer_speedHarvesters", "offer_doubleAmount", "tutorial"}));
+                                               "offer_speedHarvesters", "offer_doubleAmount", "offline_time",
+                                               "tutorial"}));
 }
 
 // Every building of the street stands in its place with all its parts; a new game shows only the

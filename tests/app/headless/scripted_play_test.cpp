@@ -13,6 +13,11 @@ struct ScriptedPlay : ::testing::Test {
     Testing::ScriptedRun run;
 
     static float X(const Json& vector) { return vector.at("x").get<float>(); }
+    // The save's record of the wall-clock moment it was written, which no two runs share.
+    static Json WithoutSaveMoment(Json state) {
+        state.erase("offline_time");
+        return state;
+    }
 };
 
 // From the new game's start at x -30 the hero walks right to the first knight by the campfire,
@@ -52,7 +57,7 @@ TEST_F(ScriptedPlay, WalksRecruitsQuitsAndRestores) {
     EXPECT_LT(expiring.get<float>(), before.get<float>());
     EXPECT_GT(expiring.get<float>(), before.get<float>() - 10.0f);
     expiring = before;
-    EXPECT_EQ(second, first);
+    EXPECT_EQ(WithoutSaveMoment(second), WithoutSaveMoment(first));
 }
 
 TEST_F(ScriptedPlay, TheSameScriptGivesTheSameSaveGraph) {
@@ -60,7 +65,7 @@ TEST_F(ScriptedPlay, TheSameScriptGivesTheSameSaveGraph) {
     Testing::ScriptedRun other;
     const Json one = run.Play(walkRecruitQuit, "one");
     const Json two = other.Play(walkRecruitQuit, "two");
-    EXPECT_EQ(one, two);
+    EXPECT_EQ(WithoutSaveMoment(one), WithoutSaveMoment(two));
 }
 
 }  // namespace
