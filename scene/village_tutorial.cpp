@@ -244,6 +244,8 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
     auto& train = list.Add<Step_TrainBuilder>("Train the builder", Task("tutorial_trainBuilder", true));
     train.school = list.FindPart<College>("Builders' school");
     train.teachButton = list.Find("Builders' school/Buttons/Teach button");
+    // Four villagers fill the village: a house makes room for the next.
+    buildStep("the house", "tutorial_buildHouse", "House");
     // A second meal for a second newcomer, who becomes the second knight.
     meal("tutorial_secondMeal");
     auto* knightSchool = buildStep("the knights' school", "tutorial_buildKnightSchool", "Knights' school");
