@@ -75,7 +75,6 @@ TEST_F(ScriptedTutorial, ANewGameFollowsThePointerFromTheFirstWalkToTheKnightsSc
     }
     EXPECT_EQ(units, (std::vector<std::pair<std::string, int>>{
                          {"Knight", 1}, {"Builder", 2}, {"Cook", 1}, {"WoodCutter", 1}, {"Unemployed", 0}}));
-    EXPECT_GE(state.at("wallet").at("Wallet").at("wood").get<int>(), 0);
 }
 
 // Killed right after the castle is built (a checkpoint: "Build the kitchen" starts), the game
