@@ -38,7 +38,7 @@ inline constexpr float pointerMoveSpeed = 14.0f;
 inline constexpr float pointerRotationSpeed = 300.0f;
 inline constexpr float straightOverUnit = 1.5f;
 inline constexpr float straightOverBuilding = 3.0f;
-inline constexpr Vector3 overButton{0.0f, 0.7f, 0.0f};
+inline constexpr Vector3 overButton{0.0f, 0.05f, 0.0f};
 inline constexpr Vector2 pointerSize{0.6f, 0.9f};
 // The way to the first two battles: their left places, where the tutorial sends the squad.
 inline constexpr float firstBattleX = -96.0f;
@@ -168,9 +168,10 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
     for (const char* round : {"first", "second"}) {
         const bool first = std::string(round) == "first";
         if (!first) {
-            list.EndBy<CanInteractWithUnit>(
-                    list.Add<TutorialStep>("Meet the knight coming back", HidingPointer(Task("tutorial_nextRound"))))
-                .targetRole = UnitRole::Knight;
+            StepData meet = HidingPointer(Task("tutorial_nextRound"));
+            meet.showTask = true;
+            list.EndBy<CanInteractWithUnit>(list.Add<TutorialStep>("Meet the knight coming back", meet)).targetRole =
+                UnitRole::Knight;
         }
         list.EndBy<RecruitUnit>(list.Add<TutorialStep>(std::string("Recruit the knight for the ") + round + " round",
                                                        Task("tutorial_recruit")))
@@ -180,8 +181,11 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
                                                                         Handle<Object>(firstBattle),
                                                                         PointerTargetType::Building)))
             .controller = Handle<Vastholm::Battle::BattleController>(battleHandle);
+        // The battle screen's title and health bars take the top of the screen: the task line
+        // makes room until the round is over, and the pointer shows the way.
         StepData wait = HidingPointer(Task(first ? "tutorial_waitForEnemies" : "tutorial_nextRound"));
         wait.disableUnitSelection = true;
+        wait.hideTask = true;
         list.EndBy<ReadyToFight>(list.Add<TutorialStep>(std::string("Wait for the ") + round + " round", wait))
             .controller = Handle<Vastholm::Battle::BattleController>(battleHandle);
         list.EndBy<TapTheButton>(list.Add<TutorialStep>(std::string("Start the ") + round + " fight",
@@ -194,8 +198,9 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
             .button = Handle<Button>(collect ? collect->GetComponent<Button>() : nullptr);
     }
     // The battle is won and its buildings stand in the street as sites: checkpoint.
-    list.Add<Step_WairForBuildingToAppear>("Castle appears", HidingPointer(Task("tutorial_buildCastle", true))).target =
-        list.FindPart<Building>("Castle");
+    StepData won = HidingPointer(Task("tutorial_buildCastle", true));
+    won.showTask = true;
+    list.Add<Step_WairForBuildingToAppear>("Castle appears", won).target = list.FindPart<Building>("Castle");
     // The tutorial's builder comes to the campfire: recruit him, walk to the castle, build it.
     auto buildStep = [&list](const std::string& name, const char* key, const std::string& building) {
         auto& step = list.Add<Step_BuildSomething>("Build " + name, Task(key, true));

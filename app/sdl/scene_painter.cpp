@@ -89,7 +89,11 @@ void ScenePainter::PaintWorld(Engine::Scene& scene, const Engine::Camera& camera
         if (texture) {
             Tint(texture, sprite->Tint());
             const int flip = (sprite->FlipX() ? SDL_FLIP_HORIZONTAL : 0) | (sprite->FlipY() ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer, texture, nullptr, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            // Turned about its pivot by the transform's turn about z: counter-clockwise in the world,
+            // so clockwise for the window's downward y.
+            const double angle = -static_cast<double>(sprite->GetTransform().EulerAngles().z);
+            const SDL_FPoint pivot{rect.w * sprite->Pivot().x, rect.h * (1.0f - sprite->Pivot().y)};
+            SDL_RenderCopyExF(renderer, texture, nullptr, &rect, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
         } else {
             const SDL_Color c = ToSdl(sprite->Tint());
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
