@@ -18,6 +18,7 @@
 #include "game/hero/player.h"
 #include "engine/io/read_file.h"
 #include "game/persistence/save_json.h"
+#include "game/persistence/offline_time_accomplisher.h"
 #include "game/persistence/saving_system.h"
 #include "game/startup/balance_dump.h"
 #include "game/startup/balance_records_asset.h"
@@ -109,6 +110,8 @@ int Run(const Options& options) {
         villageOptions.sheetSettings = sheets;
         if (!options.sheets.empty()) villageOptions.sheetsBaseAddress = options.sheets;
         village = BuildVillageScene(scene, villageOptions);
+        if (village.offline) village.offline->pretendedAwaySeconds = options.away;
+        village.loader->fastOfflineReplay = !options.replayByFrames;
         ready = false;
         village.loader->OnGameReadyToPlay.Add([&] {
             ready = true;

@@ -49,6 +49,10 @@ std::string HelpText() {
            "                        screen rectangle, visibility, interactability and text of\n"
            "                        interface elements, state of buildings) as JSON when the\n"
            "                        run ends\n"
+           "  --away SECONDS        pretend the last save was SECONDS ago: the villagers catch\n"
+           "                        up on that much work (at most the cap, 24 h) before play\n"
+           "  --replay-by-frames    replay the time away one round of steps per frame of play\n"
+           "                        instead of all at once behind the loading screen\n"
            "  --gallery             the figure gallery instead of the village\n"
            "  --showcase            the engine's showcase scene instead of the village\n"
            "  --help                show this text\n"
@@ -122,6 +126,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.dumpState)) break;
         } else if (argument == "--dump-scene") {
             if (!value(o.dumpScene)) break;
+        } else if (argument == "--away") {
+            if (!value(text)) break;
+            double seconds = 0.0;
+            if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0.0) {
+                parsed.error = "--away takes seconds, 0 or more, not '" + text + "'";
+                break;
+            }
+            o.away = seconds;
+        } else if (argument == "--replay-by-frames") {
+            o.replayByFrames = true;
         } else if (argument == "--gallery") {
             o.gallery = true;
         } else if (argument == "--showcase") {

@@ -27,6 +27,11 @@ struct Options {
     std::string dumpState;
     // Where to write every scene object as JSON when the run ends.
     std::string dumpScene;
+    // Pretends the last save was this many seconds ago (the cap of the time away still applies).
+    std::optional<double> away;
+    // Replays the time away one round per frame of play instead of all at once behind the loading
+    // screen.
+    bool replayByFrames = false;
     bool gallery = false;
     bool showcase = false;
 };

@@ -51,7 +51,25 @@ inline constexpr Engine::Vector2 barricadeSize{3.2f, 2.2f};
 
 inline constexpr int enemyPoolSize = 12;
 inline constexpr float enemySpeed = 2.0f;
+inline constexpr float enemyVerticalSpeed = 1.0f;
+// Where enemies' projectiles leave their bodies (the unturned art faces left).
+inline constexpr Engine::Vector2 enemyArrowStart{-0.45f, 1.15f};
+inline constexpr Engine::Vector2 enemyFireballStart{-0.5f, 1.3f};
+// Warriors in battle, and where their projectiles leave them (facing right).
+inline constexpr float warriorHorizontalSpeed = 2.0f;
+inline constexpr float warriorVerticalSpeed = 1.0f;
+inline constexpr Engine::Vector2 warriorArrowStart{0.45f, 1.15f};
+inline constexpr Engine::Vector2 warriorFireballStart{0.5f, 1.3f};
 inline constexpr float nextSpawnDelay = 0.6f;
+
+// Projectiles: enough in each pool that a full squad's volleys never take over one still flying.
+inline constexpr int projectilePoolSize = 24;
+inline constexpr int trainingProjectilePoolSize = 6;
+inline constexpr float arrowSpeed = 11.0f;
+inline constexpr float fireballSpeed = 7.5f;
+inline constexpr float projectileHitDistance = 0.3f;
+// Over the fighters of the units' layer.
+inline constexpr int projectileSortingOrder = 100;
 
 inline constexpr int minBattleIndexForPlayerRetreatAfterWin = 3;
 inline constexpr float minVerticalDistanceToFight = 0.3f;

@@ -20,6 +20,10 @@ namespace {
 
 constexpr unsigned inkColor = 0x2A2118;
 constexpr unsigned panelColor = 0x1E2A38;
+// The battle's top row (title and big bars) stands under the tutorial's task line, and its buttons
+// under that row.
+constexpr float topRowY = -186.0f;
+constexpr float buttonsRowY = -254.0f;
 
 Object& Placed(Scene& scene, Object& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
     Object& object = UiObject(scene, name, parent);
@@ -46,7 +50,7 @@ Button& TextButton(Scene& scene, Object& parent, const std::string& name, const 
 }
 
 HealthBar& BuildBar(Scene& scene, Object& screen, const std::string& name, float x) {
-    Object& holder = Placed(scene, screen, name, {0.5f, 1.0f}, {x, -115.0f}, {300.0f, 34.0f});
+    Object& holder = Placed(scene, screen, name, {0.5f, 1.0f}, {x, topRowY}, {300.0f, 34.0f});
     auto& bar = holder.AddComponent<HealthBar>();
     Object& frame = UiObject(scene, name + " frame", holder);
     frame.AddComponent<RectTransform>().Stretch();
@@ -99,7 +103,7 @@ BattlePresentor& BuildBattleScreen(Scene& scene, Object& canvas) {
     screen.AddComponent<RectTransform>().Stretch();
     auto& presentor = screen.AddComponent<BattlePresentor>();
 
-    Object& title = Placed(scene, screen, "Battle title", {0.5f, 1.0f}, {0.0f, -115.0f}, {260.0f, 44.0f});
+    Object& title = Placed(scene, screen, "Battle title", {0.5f, 1.0f}, {0.0f, topRowY}, {260.0f, 44.0f});
     auto& titleText = title.AddComponent<Text>("", 32.0f);
     titleText.raycastTarget = false;
     presentor.battleIndexTitle = Handle<Text>(titleText);
@@ -116,9 +120,9 @@ BattlePresentor& BuildBattleScreen(Scene& scene, Object& canvas) {
     Button& fight = TextButton(scene, screen, "Fight button", "battle_start", {0.5f, 0.0f}, {0.0f, 110.0f}, {260.0f, 90.0f});
     presentor.fightButton = Handle<Object>(fight.GetObject());
     Button& surrender =
-        TextButton(scene, screen, "Surrender button", "battle_surrender", {0.5f, 1.0f}, {170.0f, -190.0f}, {220.0f, 60.0f});
+        TextButton(scene, screen, "Surrender button", "battle_surrender", {0.5f, 1.0f}, {170.0f, buttonsRowY}, {220.0f, 60.0f});
     presentor.surrenderButton = Handle<Object>(surrender.GetObject());
-    Object& speed = Placed(scene, screen, "Speed button", {0.5f, 1.0f}, {-170.0f, -190.0f}, {140.0f, 60.0f});
+    Object& speed = Placed(scene, screen, "Speed button", {0.5f, 1.0f}, {-170.0f, buttonsRowY}, {140.0f, 60.0f});
     speed.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.9f));
     Button& speedButton = speed.AddComponent<Button>();
     presentor.timeScaleToggle_isOff = Handle<Object>(Label(scene, speed, "Speed x1", "", 30.0f, inkColor).GetObject());

@@ -17,13 +17,17 @@
 #include "game/battle/endless_battle_center.h"
 #include "game/battle/enemy_battle_actor.h"
 #include "game/battle/enemy_spawner.h"
+#include "game/battle/projectiles_spawner.h"
 #include "game/battle/health_bar.h"
 #include "game/battle/squad_validator.h"
 #include "game/hero/camera_controller.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
 #include "game/startup/balance_records.h"
+#include "game/units/unit_skin.h"
 #include "scene/battle_layout.h"
+#include "scene/battle_projectiles.h"
+#include "scene/figure_shadow.h"
 #include "scene/building_pictures.h"
 #include "scene/fighter_health_bar.h"
 #include "scene/village_parts.h"
@@ -121,20 +125,41 @@ Template PairTemplate(bool endless) {
                     }};
 }
 
-void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, FigureLibrary& figures) {
-    const std::array<std::shared_ptr<const FigureData>, 4> roleFigures = {
-        figures.Get("enemy_melee"), figures.Get("enemy_boss"), figures.Get("enemy_shooter"), figures.Get("enemy_magic")};
-    for (int index = 1; index <= Battle::enemyPoolSize; ++index) {
+// One body of an enemy: its figure (its art faces left unrotated), the figure's shadow, and the
+// skin that plays them.
+UnitSkin& EnemyBody(Scene& scene, Object& parent, FigureLibrary& figures, const char* file) {
+    Object& object = scene.CreateObject(file, &parent);
+    auto& figure = object.AddComponent<Figure>(figures.Get(file));
+    figure.SetSortingLayerName(Layout::unitsLayer);
+    figure.SetScaleX(-1.0f);
+    auto& skin = object.AddComponent<UnitSkin>();
+    skin.bodyAnimator = Handle<Figure>(figure);
+    Figure& shadow = AddFigureShadow(scene, object, figures.Get(file));
+    shadow.SetScaleX(-1.0f);
+    skin.shadowAnimator = Handle<Figure>(shadow);
+    return skin;
+}
+
+void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, BattleController& controller,
+                    ProjectilesSpawner& projectiles, FigureLibrary& figures, int size) {
+    for (int index = 1; index <= size; ++index) {
         Object& enemy = scene.CreateObject("Enemy " + std::to_string(index), &parent);
         enemy.SetLayer(Layout::unitsLayer);
-        Object& body = scene.CreateObject("Body", &enemy);
-        auto& figure = body.AddComponent<Figure>(roleFigures[0]);
-        figure.SetSortingLayerName(Layout::unitsLayer);
+        Object& bodies = scene.CreateObject("Bodies", &enemy);
         auto& actor = enemy.AddComponent<EnemyBattleActor>();
-        actor.body = Handle<Figure>(figure);
+        actor.controller = Handle<BattleController>(controller);
+        actor.spawner = Handle<ProjectilesSpawner>(projectiles);
+        actor.animatorsParent = Handle<Object>(bodies);
+        actor.meleeAnimator = Handle<UnitSkin>(EnemyBody(scene, bodies, figures, "enemy_melee"));
+        actor.armorAnimator = Handle<UnitSkin>(EnemyBody(scene, bodies, figures, "enemy_boss"));
+        actor.shooterAnimator = Handle<UnitSkin>(EnemyBody(scene, bodies, figures, "enemy_shooter"));
+        actor.magicAnimator = Handle<UnitSkin>(EnemyBody(scene, bodies, figures, "enemy_magic"));
+        // The art faces left, so the shooting hand is on the left of the unturned bodies.
+        actor.arrowInitialPosition = Handle<Object>(Point(scene, bodies, "Arrow start", Battle::enemyArrowStart));
+        actor.fireballInitialPosition = Handle<Object>(Point(scene, bodies, "Fireball start", Battle::enemyFireballStart));
+        actor.horizontalSpeed = Battle::enemySpeed;
+        actor.verticalSpeed = Battle::enemyVerticalSpeed;
         actor.healthBar = Handle<HealthBar>(BuildFighterHealthBar(scene, enemy));
-        actor.roleFigures = roleFigures;
-        actor.speed = Battle::enemySpeed;
         enemy.SetActive(false);
         spawner.enemyPool.emplace_back(actor);
     }
@@ -143,7 +168,7 @@ void BuildEnemyPool(Scene& scene, Object& parent, EnemySpawner& spawner, FigureL
 }  // namespace
 
 VillageBattle BuildVillageBattle(Scene& scene, const VillageStreet& street, BalanceRecords& records, FigureLibrary& figures,
-                                 BattlePresentor& presentor, std::vector<Object*> otherCanvases) {
+                                 BattlePresentor& presentor, std::vector<Object*> otherCanvases, int enemyPoolSize) {
     VillageBattle battle;
     Object& object = scene.CreateObject("Battle");
     auto& allocator = object.AddComponent<ActorsAllocator>();
@@ -165,9 +190,10 @@ VillageBattle BuildVillageBattle(Scene& scene, const VillageStreet& street, Bala
     spawner.shooterStats = &records.shooter;
     spawner.magicStats = &records.magic;
     spawner.bossStats = &records.boss;
-    BuildEnemyPool(scene, enemies, spawner, figures);
 
     auto& controller = object.AddComponent<BattleController>();
+    ProjectilesSpawner& projectiles = BuildProjectiles(scene, object, figures);
+    BuildEnemyPool(scene, enemies, spawner, controller, projectiles, figures, enemyPoolSize);
     controller._camera = Handle<CameraController>(street.camera);
     controller.squad = Handle<SquadController>(street.squad);
     controller.player = Handle<Player>(street.hero);

@@ -28,6 +28,10 @@ struct BalanceRecords;
 class Building;
 class CameraController;
 class MovementButton;
+class OfflineSummaryPresentor;
+class OfflineTimeAccomplisher;
+class Offer_SuperSkin;
+class OffersController;
 class Player;
 class SaveableEntity;
 class SquadController;
@@ -62,9 +66,24 @@ struct VillageHud {
     SaveableEntity* interfaceEntity = nullptr;
 };
 
+struct VillageOffers {
+    OffersController* controller = nullptr;
+    Offer_SuperSkin* superSkin = nullptr;
+    // The slots down the screen's edge, hidden while a round runs.
+    Engine::Object* slotsGroup = nullptr;
+    // One per offer, in save order.
+    std::vector<SaveableEntity*> entities;
+};
+
 struct VillageBattle {
     Vastholm::Battle::BattleController* controller = nullptr;
     SaveableEntity* entity = nullptr;
+};
+
+struct OfflineProgress {
+    OfflineTimeAccomplisher* accomplisher = nullptr;
+    SaveableEntity* entity = nullptr;
+    OfflineSummaryPresentor* summary = nullptr;
 };
 
 // The world: render settings, the background layers, the ground, the building places, the hero
@@ -101,14 +120,24 @@ VillageUnits BuildVillageUnits(Engine::Scene& scene, const VillageStreet& street
 VillageHud BuildVillageHud(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street, Wallet& wallet,
                            UnitsQuantity& quantity);
 
+// The boost offers: the three slots at the screen's right edge, each offer with its preview panel,
+// and the controller that fills the slots. The unit offers follow the spawner's newcomers.
+VillageOffers BuildVillageOffers(Engine::Scene& scene, Engine::Object& canvas, const VillageStreet& street,
+                                 UnitSpawner& spawner, BalanceRecords& records);
+
 // The battle screen: title, health bars, fight, speed and surrender buttons, the no-army alert and
 // the result panels, its buttons bound to the battle controller.
 BattlePresentor& BuildBattleScreen(Engine::Scene& scene, Engine::Object& canvas);
 // The battle controller with its places beyond both ends of the street, the enemy pool, the
-// formation and the squad check; `otherCanvases` hide while a round runs.
+// formation and the squad check; `otherCanvases` hide while a round runs. The pool holds
+// `enemyPoolSize` enemies.
 VillageBattle BuildVillageBattle(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records,
                                  Engine::FigureLibrary& figures, BattlePresentor& presentor,
-                                 std::vector<Engine::Object*> otherCanvases);
+                                 std::vector<Engine::Object*> otherCanvases, int enemyPoolSize);
+
+// The replayer of the time away, saved with the moment of each save, and its "while you were
+// away" panel on `canvas`.
+OfflineProgress BuildOfflineProgress(Engine::Scene& scene, Engine::Object& systems, Engine::Object& canvas);
 
 // The world map with the battle preparation dialog (the village's warriors), and the button that
 // opens it, which is returned.

@@ -34,6 +34,7 @@
 #include "game/startup/parser_warriors_stats.h"
 #include "game/startup/sheet_settings.h"
 #include "game/units/units_quantity.h"
+#include "scene/battle_layout.h"
 #include "scene/loading_screen.h"
 #include "scene/sheet_parsers.h"
 #include "scene/village_layout.h"
@@ -212,10 +213,13 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         Wallet& wallet = walletObject.AddComponent<Wallet>();
         const VillageHud hud = BuildVillageHud(s, canvas, street, wallet, *units.quantity);
         units.quantity->limitations = &village.balance->Records().limits;
+        const VillageOffers offers = BuildVillageOffers(s, canvas, street, *units.spawner, village.balance->Records());
         Object& mapButton = BuildVillageMap(s, canvas);
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
-                                                        {s.FindObject("Look around button"), s.FindObject("Return button"), &mapButton});
+                                                        {s.FindObject("Look around button"), s.FindObject("Return button"),
+                                                         &mapButton, offers.slotsGroup},
+                                                        options.enemyPoolSize.value_or(BattleLayout::enemyPoolSize));
 
         // Restore order: what later objects read must be back first (the units follow the hero and
         // take their skins from the names).
@@ -225,6 +229,13 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
         village.saving->entitiesQueue.emplace_back(battle.entity);
+        // The offers restart their bonuses on the restored hero and units.
+        for (SaveableEntity* entity : offers.entities) village.saving->entitiesQueue.emplace_back(entity);
+        village.offers = offers.controller;
+        village.superSkin = offers.superSkin;
+        const OfflineProgress offline = BuildOfflineProgress(s, systems, canvas);
+        village.saving->entitiesQueue.emplace_back(offline.entity);
+        village.offline = offline.accomplisher;
         // Last: a checkpoint that the tutorial starts while restoring saves a fully restored game.
         const VillageTutorial tutorial = BuildVillageTutorial(s, street, *units.spawner, *battle.controller);
         village.saving->entitiesQueue.emplace_back(tutorial.entity);
@@ -243,6 +254,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
             quantity->UpdateMaxWarriorsCount();
         });
         village.loader->savings = village.saving;
+        village.loader->timeAccomplisher = village.offline;
         village.loader->pageLoader = village.parser->loader;
         BuildLoadingScreen(s, canvas, *village.loader);
     });

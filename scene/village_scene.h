@@ -20,11 +20,14 @@ namespace Vastholm::Tutorial {
 class TutorialController;
 }
 class CameraController;
+class Offer_SuperSkin;
+class OffersController;
 class Player;
 class SquadController;
 class BalanceRecordsAsset;
 class EconomySettingsAsset;
 class GameLoader;
+class OfflineTimeAccomplisher;
 class SavingSystem;
 
 struct VillageSceneOptions {
@@ -38,6 +41,9 @@ struct VillageSceneOptions {
     // Replaces the folder of the shipped pages (<dataFolder>/sheets), for the sheet checker that
     // reads a designer's folder; unset keeps it.
     std::optional<std::string> shippedSheetsFolder;
+    // Replaces the number of enemy objects the battles draw from, for the stress benchmark's
+    // crowded rounds; unset keeps the scene's.
+    std::optional<int> enemyPoolSize;
 };
 
 // The objects that the programs and tests reach directly.
@@ -47,6 +53,7 @@ struct VillageScene {
     BalanceRecordsAsset* balance = nullptr;
     EconomySettingsAsset* economy = nullptr;
     SavingSystem* saving = nullptr;
+    OfflineTimeAccomplisher* offline = nullptr;
     Player* hero = nullptr;
     SquadController* squad = nullptr;
     CameraController* camera = nullptr;
@@ -54,6 +61,9 @@ struct VillageScene {
     std::vector<Building*> buildings;
     VillageManager* villageManager = nullptr;
     Vastholm::Battle::BattleController* battle = nullptr;
+    // The boost offers; the shop's hero skin starts the super skin's bonus.
+    OffersController* offers = nullptr;
+    Offer_SuperSkin* superSkin = nullptr;
     Vastholm::Tutorial::TutorialController* tutorial = nullptr;
 };
 

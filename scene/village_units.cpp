@@ -12,6 +12,7 @@
 #include "game/hero/player.h"
 #include "game/hero/player_detector.h"
 #include "game/hero/squad_controller.h"
+#include "game/persistence/offline_entity.h"
 #include "game/persistence/saveable_entity.h"
 #include "game/startup/localized_text.h"
 #include "game/ui/progress_bar.h"
@@ -29,6 +30,7 @@
 #include "game/units/units_pool.h"
 #include "game/units/units_quantity.h"
 #include "game/units/warriors_skin_name_holder.h"
+#include "scene/battle_projectiles.h"
 #include "scene/fighter_health_bar.h"
 #include "scene/unit_behaviours.h"
 #include "scene/unit_figures.h"
@@ -121,6 +123,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     detectorArea.SetContactLayers({Layout::heroLayer});  // it listens for the hero alone
     auto& detector = detectorObject.AddComponent<PlayerDetector>();
     AddUnitBehaviours(object).patrolingRadius = Layout::unitPatrolRadius;
+    WireWarriorForBattle(scene, object, skins.GetObject());
     object.GetComponent<Vastholm::Battle::BattleActivity>()->healthBar =
         Handle<Vastholm::Battle::HealthBar>(BuildFighterHealthBar(scene, object));
     SetUpHarvesters(object, records);
@@ -133,6 +136,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     unit.closeRowCoord = Layout::closeRow;
     unit.farRowCoord = Layout::farRow;
     unit.insideBuildingRowCoord = Layout::insideBuildingRow;
+    object.AddComponent<OfflineEntity>();
     return object;
 }
 

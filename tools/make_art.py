@@ -41,7 +41,7 @@ LIBRARY_NAME = "parts.svg"
 
 # Pixels per SVG unit by folder: 0.8 gives 80 pixels per world unit, a little over the 72 of a
 # 720-pixel-high screen showing ten world units, so linear filtering only ever shrinks.
-ZOOM = {"buildings": 0.8, "props": 0.8, "figures": 0.5, "ui": 1.0}
+ZOOM = {"buildings": 0.8, "props": 0.8, "figures": 0.5, "projectiles": 0.8, "ui": 1.0}
 # Far background layers are seen through haze: half the size is plenty.
 ZOOM_OVERRIDES = {"props/hills_far": 0.4, "props/hills_near": 0.4, "props/woods": 0.4}
 

@@ -52,10 +52,43 @@ constexpr float HatCentreFromTop = 0.36f;
 constexpr float ToolSize = 0.8f;
 constexpr float ToolGripFromTop = 0.85f;
 
+// A picture figure (a projectile): its picture centred on the position, turned by the object's
+// rotation about the depth axis and the lean, lifted by the bob, swollen and faded by its joints.
+void PaintPictureFigure(SDL_Renderer* renderer, TextureCache& textures, const Engine::Figure& figure,
+                        const Engine::Camera& camera, int screenHeight) {
+    SDL_Texture* texture = textures.Picture(figure.Data()->picture);
+    if (!texture) return;
+    const Engine::Pose pose = figure.CurrentPose();
+    const float fade = std::clamp(pose[Joint::Fade], 0.0f, 1.0f);
+    const Engine::Color tint = figure.Tint();
+    if (tint.a * (1.0f - fade) <= 0.0f) return;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float h = figure.Height() * std::max(0.0f, 1.0f + pose[Joint::Grow]) / camera.WorldUnitsPerPixel();
+    const float w = textureHeight > 0 ? h * static_cast<float>(textureWidth) / static_cast<float>(textureHeight) : h;
+    const Engine::Transform& transform = figure.GetTransform();
+    const Engine::Vector3 along = transform.Rotation() * Engine::Vector3{1.0f, 0.0f, 0.0f};
+    const float degrees = std::atan2(along.y, along.x) * Engine::Mathf::Rad2Deg + pose[Joint::Lean];
+    const Vector2 centre = camera.WorldToScreen(transform.Position());
+    const float lift = pose[Joint::Bob] * h;
+    const SDL_FRect dst{centre.x - w * 0.5f, static_cast<float>(screenHeight) - (centre.y + lift) - h * 0.5f, w, h};
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(static_cast<float>(c.a) * (1.0f - fade)));
+    // SDL turns clockwise on screen; the world turns counter-clockwise with y up.
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -degrees, nullptr,
+                      figure.ScaleX() < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
 }  // namespace
 
 void PaintFigure(SDL_Renderer* renderer, TextureCache& textures, const Engine::Figure& figure, const Engine::Camera& camera,
                  int screenHeight) {
+    if (figure.Data() && !figure.Data()->picture.empty()) {
+        PaintPictureFigure(renderer, textures, figure, camera, screenHeight);
+        return;
+    }
     const Engine::Pose pose = figure.CurrentPose();
     const Engine::FigureSkin& skin = figure.Skin();
     const Engine::Color tint = figure.Tint();

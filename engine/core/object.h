@@ -21,6 +21,8 @@ class Scene;
 struct ComponentTraits {
     bool hasUpdate = false;
     bool hasLateUpdate = false;
+    // Overrides OnBecameVisible or OnBecameInvisible: the visibility pass serves its object.
+    bool hearsVisibility = false;
 };
 
 // A thing in the scene: a name, an active-self flag, a named physics layer, a transform, ordered
@@ -112,7 +114,9 @@ namespace detail {
 template <class T>
 constexpr ComponentTraits TraitsOf() {
     return ComponentTraits{!std::is_same_v<decltype(&T::Update), void (Component::*)()>,
-                           !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+                           !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>,
+                           !std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()> ||
+                               !std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>};
 }
 
 }  // namespace detail

@@ -5,9 +5,17 @@
 namespace Engine {
 namespace {
 
-Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+// A scale of one changes nothing, and most objects have it: answered without the arithmetic,
+// which gives the same vector.
+bool IsOne(Vector3 s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; }
+
+Vector3 Scale(Vector3 a, Vector3 b) {
+    if (IsOne(b)) return a;
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 Vector3 Unscale(Vector3 a, Vector3 b) {
+    if (IsOne(b)) return a;
     // A zero scale collapses the axis; keep the point finite instead of dividing by zero.
     auto safe = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
@@ -20,9 +28,13 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+// A loop up the chain rather than a call per level: units and buildings ask for world positions
+// many times a frame (and far more during a replay of the time away).
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 point = localPosition + localRotation * Scale(local, localScale);
-    if (const Transform* parent = Parent()) return parent->TransformPoint(point);
+    Vector3 point = local;
+    for (const Transform* level = this; level != nullptr; level = level->Parent()) {
+        point = level->localPosition + level->localRotation * Scale(point, level->localScale);
+    }
     return point;
 }
 

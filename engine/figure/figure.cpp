@@ -62,6 +62,8 @@ Rect Figure::WorldBounds() const {
     // Arms and a held tool reach past the body, so the box is generous.
     const float height = Height();
     const Vector3 feet = GetTransform().Position();
+    // A picture figure is centred on its position and may point any way.
+    if (data && !data->picture.empty()) return {feet.x - height, feet.y - height, 2.0f * height, 2.0f * height};
     return {feet.x - height * 0.5f, feet.y, height, height * 1.1f};
 }
 

@@ -141,6 +141,7 @@ std::shared_ptr<const FigureData> FigureData::Parse(std::string_view text, std::
     auto data = std::make_shared<FigureData>();
     data->name = root.value("name", std::string(source));
     data->height = NumberOr(root, "height", data->height);
+    data->picture = TextOr(root, "picture");
     if (const auto skins = root.find("skins"); skins != root.end() && skins->is_object()) {
         for (const auto& [skinName, colours] : skins->items()) {
             FigureSkin skin;

@@ -48,6 +48,11 @@ class FigureData {
 public:
     std::string name;
     float height = 1.8f;  // world units, feet to the top of the head
+    // Set for a figure that is one picture rather than a body (a projectile): the picture, `height`
+    // high and as wide as its own proportions make it, is centred on the object's position and
+    // turned with the object's rotation about the depth axis; the lean turns it further, the bob
+    // lifts it, grow swells it and fade makes it see-through.
+    std::string picture;
     std::vector<FigureSkin> skins;
     std::vector<std::string> eventNames;
     std::vector<FigureAnimation> animations;

@@ -8,7 +8,8 @@ namespace Engine {
 
 std::optional<Joint> JointFromName(std::string_view name) {
     constexpr std::array<std::string_view, JointCount> names = {"lean",    "head",     "armFront", "armBack",
-                                                                "legFront", "legBack", "bob",      "fall"};
+                                                                "legFront", "legBack", "bob",      "fall",
+                                                                "grow",     "fade"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == name) return static_cast<Joint>(i);
     }

@@ -17,8 +17,10 @@ enum class Joint {
     LegBack = 5,
     Bob = 6,   // body lift, fraction of the figure's height
     Fall = 7,  // whole-figure rotation about the feet, degrees, positive falls backwards
+    Grow = 8,  // size added, fraction of the figure's size (a picture figure's swell)
+    Fade = 9,  // see-through share, 0 opaque to 1 gone (a picture figure's fading)
 };
-constexpr std::size_t JointCount = 8;
+constexpr std::size_t JointCount = 10;
 
 std::optional<Joint> JointFromName(std::string_view name);
 

@@ -36,7 +36,8 @@ public:
     // The world rectangle it covers, for culling and visibility.
     virtual Rect WorldBounds() const = 0;
 
-    // Whether the main camera saw it at the last visibility pass.
+    // Whether the main camera saw it at the last visibility pass, which serves the renderers of
+    // objects with a component hearing visibility (false for the others).
     bool IsVisibleToCamera() const { return seenByCamera; }
     // Called by the visibility pass (once per frame); sends OnBecameVisible / OnBecameInvisible to
     // every running component of this object when the answer changes.

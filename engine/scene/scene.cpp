@@ -135,6 +135,15 @@ void Scene::Step(float deltaSeconds) {
     ApplyDestroys();
 }
 
+void Scene::AdvanceClockOnly(float deltaSeconds) {
+    if (!(deltaSeconds >= 0.0f)) deltaSeconds = 0.0f;
+    calls.FireDue();
+    ++time.frameCount;
+    time.unscaledDeltaTime = deltaSeconds;
+    time.deltaTime = deltaSeconds;
+    time.time += deltaSeconds;
+}
+
 Object* Scene::FindObject(std::string_view name) const {
     for (const auto& object : objects) {
         if (object->ActiveInHierarchy() && !object->IsDestroyed() && object->Name() == name) return object.get();
@@ -191,6 +200,7 @@ void Scene::Register(Component& component, ComponentTraits traits) {
     }
     if (traits.hasUpdate) updateList.push_back(&component);
     if (traits.hasLateUpdate) lateUpdateList.push_back(&component);
+    if (traits.hearsVisibility) visibilityListeners.push_back(&component);
     if (batchDepth > 0) {
         batchPending.push_back(&component);
         return;
@@ -312,6 +322,7 @@ void Scene::DestroyBatch(const std::vector<Object*>& roots, const std::vector<Co
     }
     std::erase_if(updateList, isDoomed);
     std::erase_if(lateUpdateList, isDoomed);
+    std::erase_if(visibilityListeners, isDoomed);
     std::erase_if(startPending, isDoomed);
     std::erase_if(batchPending, isDoomed);
 

@@ -56,6 +56,11 @@ public:
 
     // Runs one frame of `deltaSeconds` real time (game time advances by that times the time scale).
     void Step(float deltaSeconds);
+    // A frame of the clock alone, for a caller that does many frames' worth of a few components'
+    // work inside one real frame: fires the delayed calls due now (as the end of the current frame
+    // would), then starts a new frame whose game time advances by `deltaSeconds` as given, whatever
+    // the time scale. No component, routine, hook or trigger runs and real time stands still.
+    void AdvanceClockOnly(float deltaSeconds);
 
     const GameTime& Time() const { return time; }
     void SetTimeScale(float scale);
@@ -87,6 +92,9 @@ public:
     // disappears under it.
     template <class T, class Visit>
     void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
+    // Every component that hears visibility notifications, in creation order (destroyed ones leave at
+    // the end of the frame): the visibility pass tests only the renderers of their objects.
+    const std::vector<Component*>& VisibilityListeners() const { return visibilityListeners; }
     // First active object with this name, in creation order.
     Object* FindObject(std::string_view name) const;
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
@@ -146,6 +154,7 @@ private:
     mutable std::vector<TypeRegistry*> builtRegistries;
     std::vector<Component*> updateList;             // creation order, only types that override Update
     std::vector<Component*> lateUpdateList;
+    std::vector<Component*> visibilityListeners;   // creation order, only types that override a visibility hook
     std::vector<Component*> startPending;
     std::vector<Component*> startBatch;  // the ones RunStarts is calling
     std::vector<Component*> batchPending;

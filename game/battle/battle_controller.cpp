@@ -21,6 +21,7 @@
 #include "game/hero/camera_controller.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
+#include "game/shop/offers_controller.h"
 #include "game/startup/all_battles_data.h"
 #include "game/startup/village_manager.h"
 #include "game/units/unit.h"
@@ -119,6 +120,7 @@ void BattleController::ComeToBattleFromRight(BattleCenter& place, int battleInde
 
 void BattleController::PrepareBattle(BattleCenter& place, int battleIndex, int roundIndex) {
     CancelPendingVictory();
+    ++preparedRoundsCount;
     currentPlace = Engine::Handle<BattleCenter>(place);
     currentBattleIndex = battleIndex;
     currentRoundIndex = roundIndex;
@@ -141,6 +143,7 @@ void BattleController::PrepareBattle(BattleCenter& place, int battleIndex, int r
             for (EnemyBattleActor* enemy : enemySpawner->SpawnEnemies(*round)) enemyActors.emplace_back(enemy);
         }
     }
+    DropEnemiesWithoutHealth();
     std::vector<Unit*> army = validator ? validator->KickNonArmyUnits() : std::vector<Unit*>{};
     for (Unit* unit : army) playersArmy.emplace_back(unit);
     if (playersArmy.empty()) {
@@ -159,6 +162,11 @@ void BattleController::PrepareBattle(BattleCenter& place, int battleIndex, int r
         activity->PrepareForBattle(start, retreat, layer);
         if (squad) squad->RemoveUnitFromSquad(*unit);
         unit->SetActivity(ActivityName::Battle);
+        if (activity->cachedMaxHealth <= 0.0f) SendHomeWithoutHealth(*activity);
+    }
+    if (alliesActors.empty()) {
+        if (battlePresentor) battlePresentor->ShowAlert();
+        return;
     }
     SetNormalTimeScale();
     if (battlePresentor) battlePresentor->ResetTimeScaleToggle();
@@ -202,6 +210,34 @@ void BattleController::StartFight() {
     currentPlace->DisableCancelingBattleOnExitFromCenter();
     if (battlePresentor) battlePresentor->HandleStartFight();
     if (SoundManager::Instance) SoundManager::Instance->PlayBattleTheme();
+    // A round with nobody to fight (its enemies all lacked health) is won rather than left hanging.
+    if (enemyActors.empty()) ScheduleVictory();
+}
+
+void BattleController::DropEnemiesWithoutHealth() {
+    const auto enemies = enemyActors;
+    for (const auto& handle : enemies) {
+        EnemyBattleActor* enemy = handle.Get();
+        if (!enemy || enemy->cachedMaxHealth > 0.0f) continue;
+        Engine::Log::Error("Balance error: an enemy of role " + std::to_string(static_cast<int>(enemy->GetRole())) +
+                               " in battle " + std::to_string(currentBattleIndex) + ", round " +
+                               std::to_string(currentRoundIndex) + " has no health; it stays out of the round",
+                           &GetObject());
+        enemy->StartRetreating();
+        RemoveFrom(enemyActors, *enemy);
+    }
+    if (enemyActors.empty()) {
+        Engine::Log::Error("Balance error: battle " + std::to_string(currentBattleIndex) + ", round " +
+                               std::to_string(currentRoundIndex) + " has no enemies; it is won as the fight starts",
+                           &GetObject());
+    }
+}
+
+void BattleController::SendHomeWithoutHealth(BattleActivity& activity) {
+    Engine::Log::Error("Balance error: " + activity.GetObject().Name() + " has no health at its level; it goes home",
+                       &GetObject());
+    RemoveFrom(alliesActors, activity);
+    activity.ReturnFromBattle();
 }
 
 void BattleController::UpdateAlliesCurrentHealth() {
@@ -249,7 +285,12 @@ void BattleController::HandleAllyActorDeath(BattleActivity& actor) {
 
 void BattleController::HandleEnemyActorDeath(EnemyBattleActor& actor) {
     RemoveFrom(enemyActors, actor);
-    if (!enemyActors.empty() || resultHasShown || !currentPlace || pendingVictory) return;
+    if (!enemyActors.empty()) return;
+    ScheduleVictory();
+}
+
+void BattleController::ScheduleVictory() {
+    if (resultHasShown || !currentPlace || pendingVictory) return;
     pendingVictory = Invoke(showVictoryPanelDelay, [this] {
         pendingVictory = 0;
         ShowWictoryPanel();
@@ -340,8 +381,11 @@ void BattleController::TryEnableNextBattle() {
 }
 
 void BattleController::RefreshShopAndOffers() {
-    // The shop prices its gold packs from the current battle's gold reward and the offers open after
-    // enough battles; both arrive with the shop.
+    // The shop prices its gold packs from the current battle's gold reward; that arrives with the shop.
+    // The offers open once enough battles are won.
+    if (OffersController* offers = GetScene().FindObjectOfType<OffersController>(true)) {
+        offers->SetCurrentBattlePassedCount(currentBattleIndex);
+    }
 }
 
 void BattleController::DisableDevelopmentStats() {

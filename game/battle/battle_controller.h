@@ -103,6 +103,8 @@ public:
     void UpdateEnemyCurrentHealth();
     // Whether the warrior stands in the current round's army.
     bool IsInRound(const BattleActivity& actor) const;
+    // Grows by one each time a round is prepared: a warrior knows its round by it.
+    int PreparedRoundsCount() const { return preparedRoundsCount; }
     const BattleActorStats* StatsFor(UnitRole role) const;
 
     // --- Queries ---
@@ -133,6 +135,11 @@ private:
     void ShowDefeatPanel();
     void ShowWictoryPanel();
     void CancelPendingVictory();
+    void ScheduleVictory();
+    // Fighters without health are balance errors: logged, and kept out of the round so that it
+    // never waits for them.
+    void DropEnemiesWithoutHealth();
+    void SendHomeWithoutHealth(BattleActivity& activity);
     void TryEnableNextBattle();
     void HandlePlayerAcceptResult();
     void RetreatEnemies();
@@ -151,6 +158,7 @@ private:
     bool victoryShown = false;
     int currentBattleIndex = 0;
     int currentRoundIndex = 0;
+    int preparedRoundsCount = 0;
     float timeScale = 1.0f;
     std::vector<Engine::Handle<CentersPair>> pairs;
     Engine::Handle<BattleCenter> currentPlace;

@@ -1,5 +1,7 @@
 #include "game/buildings/kitchen.h"
 
+#include <limits>
+
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
@@ -84,6 +86,11 @@ void Kitchen::Update() {
 void Kitchen::TryBuild() {
     if (IsBuilt()) return;
     Building::TryBuild();
+}
+
+void Kitchen::FinishBuild() {
+    Building::FinishBuild();
+    buildingState = BuildState::MaxLevel;
 }
 
 void Kitchen::HireUnemployedUnit() {
@@ -175,7 +182,8 @@ void Kitchen::FinishCooking() {
     isCooking = false;
     foodIsReady = true;
     canCookNewFood = false;
-    nextMealIndex += 1;
+    // A save may hold any counter: the price reads clamp it, and it never overflows.
+    if (nextMealIndex < std::numeric_limits<int>::max()) nextMealIndex += 1;
     if (KitchenPresentor* panel = kitchenPresentor.Get()) {
         panel->ShowFood();
         panel->HideProgressBar();
@@ -221,7 +229,10 @@ void Kitchen::ConfirmCookSkip(int forMeal) {
 // --- Records ---
 
 void Kitchen::Setup(const KitchenSave& data) {
-    Building::Setup(data.building);
+    BuildingSave building = data.building;
+    // A kitchen saved as built below its top is the same built kitchen: it has no upgrade.
+    if (building._state == BuildState::Finished) building._state = BuildState::MaxLevel;
+    Building::Setup(building);
     CanSkipCooking = true;
     hasWorker = data.hasWorker;
     canCookNewFood = data.canCookNewFood;
@@ -230,10 +241,11 @@ void Kitchen::Setup(const KitchenSave& data) {
     isCooking = data.cooking.isPerforming;
     // A meal under way keeps the time it was started with; the next takes the page's.
     cookDuration = isCooking && data.cooking.durationValue > 0.0f ? data.cooking.durationValue : ConfiguredCookDuration();
-    cookTimer = data.cooking.timerValue;
+    // A timer that is not a number would never reach its duration: the work starts over instead.
+    cookTimer = data.cooking.timerValue >= 0.0f ? data.cooking.timerValue : 0.0f;
     isTeaching = data.teaching.isPerforming;
     teachingDuration = hiringDuration;
-    teachingTimer = data.teaching.timerValue;
+    teachingTimer = data.teaching.timerValue >= 0.0f ? data.teaching.timerValue : 0.0f;
     KitchenPresentor* panel = kitchenPresentor.Get();
     if (isCooking) {
         ++mealCounter;

@@ -120,6 +120,10 @@ public:
     SaveState CaptureState() override;
     bool RestoringState(const SaveState& state) override;
 
+protected:
+    // Built once: whatever levels the price page lists, the built kitchen is at its top.
+    void FinishBuild() override;
+
 private:
     bool AnyUnitGoesToBecomeCook() const;
     void StartCooking();

@@ -124,11 +124,14 @@ std::unique_ptr<BalanceRecords> MakeDefaultBalanceRecords() {
         BattleData{{Round(3, 3, 2, 1, 0, 300), Round(4, 3, 2, 1, 1, 500)}},
     };
     records->offers = {
-        OfferParams{"offer_superSkin", false, 300.0f, 0.0f, 2.0f, {}, "icon_superSkin"},
-        OfferParams{"offer_speedHero", false, 300.0f, 0.0f, 2.0f, {}, "icon_speedHero"},
-        OfferParams{"offer_autoharvest", false, 600.0f, 0.0f, 1.0f, {}, "icon_autoharvest"},
-        OfferParams{"offer_speedHarvesters", false, 300.0f, 0.0f, 2.0f, {}, "icon_speedHarvesters"},
-        OfferParams{"offer_doubleAmount", true, 0.0f, 900.0f, 2.0f, {}, "icon_doubleAmount"},
+        // Each offer's slot tint: violet for the skin, sky blue for the hero's speed, green for the
+        // harvest that runs by itself, orange for the workers' haste, red for the double loads.
+        OfferParams{"offer_superSkin", false, 300.0f, 0.0f, 8.0f, {0.69f, 0.49f, 0.78f, 1.0f}, "icon_superSkin"},
+        OfferParams{"offer_speedHero", false, 300.0f, 0.0f, 8.0f, {0.42f, 0.71f, 0.91f, 1.0f}, "icon_speedHero"},
+        OfferParams{"offer_autoharvest", false, 600.0f, 0.0f, 1.0f, {0.47f, 0.78f, 0.40f, 1.0f}, "icon_autoharvest"},
+        OfferParams{"offer_speedHarvesters", false, 300.0f, 0.0f, 4.0f, {0.93f, 0.62f, 0.27f, 1.0f},
+                    "icon_speedHarvesters"},
+        OfferParams{"offer_doubleAmount", true, 0.0f, 900.0f, 2.0f, {0.90f, 0.40f, 0.36f, 1.0f}, "icon_doubleAmount"},
     };
     records->slot = SlotParams{1, 60.0f, 120.0f};
     return records;

@@ -17,4 +17,10 @@ public:
     // Clamped to the tables.
     float HitPointsAt(int level) const;
     float DamageAt(int level) const;
+    // `level` within both tables; a level outside them is a balance or save error, logged the first
+    // time this kind meets it.
+    int ClampLevel(int level) const;
+
+private:
+    mutable bool levelClampLogged = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/audio/sound_manager.h"
 #include "game/hero/camera_controller.h"
+#include "game/persistence/offline_time_accomplisher.h"
 #include "game/persistence/saving_system.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/cvs_loader.h"
@@ -59,7 +60,16 @@ Engine::Routine GameLoader::ParseGameDataAndRestoreState(bool needToRestoreState
         if (Engine::Image* bar = progressBar.Get()) bar->SetFillAmount(parseProgress);
         co_await Engine::WaitForFrame{};
     }
-    if (needToRestoreState) RestoreAndSetUp();
+    if (needToRestoreState) {
+        RestoreAndSetUp();
+        const Engine::RoutineHandle replay = StartOfflineReplay();
+        Engine::Text* line = pageNotice.Get();
+        if (replay.IsRunning() && line != nullptr) line->text = LocalizationManager::GetTranslate("offline_catchingUp");
+        while (replay.IsRunning()) {
+            if (Engine::Image* bar = progressBar.Get()) bar->SetFillAmount(timeAccomplisher->Progress());
+            co_await Engine::WaitForFrame{};
+        }
+    }
     if (Engine::Object* title = loadingTitle.Get()) title->SetActive(false);
     ClearNotice();
 
@@ -109,6 +119,15 @@ void GameLoader::RestoreAndSetUp() {
         Log::Warning("No camera controller in the scene; the camera stays where it is", &GetObject());
     }
     if (savings) savings->readyToSaveData = true;
+}
+
+Engine::RoutineHandle GameLoader::StartOfflineReplay() {
+    if (timeAccomplisher == nullptr) return {};
+    if (!fastOfflineReplay) {
+        timeAccomplisher->StartRoutine(timeAccomplisher->AccomplishOfflineTime());
+        return {};
+    }
+    return timeAccomplisher->StartRoutine(timeAccomplisher->AccomplishOfflineTimeFast());
 }
 
 void GameLoader::ShowNotice(const PageNotice& notice) {

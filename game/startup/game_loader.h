@@ -18,6 +18,7 @@ class Text;
 
 class BalanceParser;
 class CVSLoader;
+class OfflineTimeAccomplisher;
 class SavingSystem;
 
 // The startup sequence: shows the loading screen, has every balance page downloaded and parsed,
@@ -33,6 +34,11 @@ public:
     Engine::Handle<Engine::Object> loadingTitle;
     BalanceParser* parsers = nullptr;
     SavingSystem* savings = nullptr;
+    // Replays the time away once the restore has finished, before the loading screen fades: the fast
+    // replay while the loading screen shows its progress, or (without `fastOfflineReplay`) one round
+    // per frame of play. Optional.
+    OfflineTimeAccomplisher* timeAccomplisher = nullptr;
+    bool fastOfflineReplay = true;
     float parseProgress = 0.0f;
     // Raised once at the end of each run of the sequence.
     Engine::Event<> OnGameReadyToPlay;
@@ -56,6 +62,8 @@ public:
 private:
     Engine::Routine ParseGameDataAndRestoreState(bool needToRestoreState);
     void RestoreAndSetUp();
+    // The fast replay's routine, or none when the replay runs frame by frame or there is no replayer.
+    Engine::RoutineHandle StartOfflineReplay();
     // Words a page's notice in the player's language, naming the page by what it holds.
     void ShowNotice(const PageNotice& notice);
     void ClearNotice();

@@ -1,6 +1,8 @@
 #include "game/startup/parser_slot_params.h"
 
 #include "engine/log/log.h"
+#include "engine/scene/scene.h"
+#include "game/shop/offers_controller.h"
 
 void Parser_SlotParams::ProcessData() {
     GoogleSheetParserBase::ProcessData();
@@ -14,5 +16,7 @@ void Parser_SlotParams::ProcessData() {
     } else {
         Engine::Log::Error("Parser_SlotParams has no SlotParams", &GetObject());
     }
+    // The slots take their show time and the offers find their targets, now that both are known.
+    if (OffersController* offers = GetScene().FindObjectOfType<OffersController>(true)) offers->Setup();
     MarkDone();
 }

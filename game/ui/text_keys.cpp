@@ -39,6 +39,7 @@ std::vector<std::string> All(const BalanceRecords& records) {
     add(shop);
     add(tutorial);
     add(general);
+    add(offline);
     for (std::string_view parser : pages) keys.push_back(PageName(parser));
     for (int value = 0;; ++value) {
         const auto key = CautionMessageKey(static_cast<CautionCase>(value));

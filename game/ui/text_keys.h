@@ -29,9 +29,10 @@ inline constexpr std::array<std::string_view, 11> battle = {
     "battle_continue",
 };
 
-inline constexpr std::array<std::string_view, 11> shop = {
+inline constexpr std::array<std::string_view, 13> shop = {
     "shop_title",      "shop_gems",        "shop_gold",        "shop_skins",  "shop_skin_hero", "shop_skin_knight",
-    "shop_skin_archer", "shop_owned",      "offer_take",       "offer_endsIn", "offer_free",
+    "shop_skin_archer", "shop_owned",      "offer_take",       "offer_endsIn", "offer_free",     "offer_lasts",
+    "offer_forGood",
 };
 
 // The tutorial's task lines, in the order the tutorial reaches them.
@@ -50,6 +51,13 @@ inline constexpr std::array<std::string_view, 11> general = {
     "loading_title",  "loading_retrying", "loading_fallback", "loading_shipped", "loading_unavailable",
     "music_village",  "music_battle",     "resource_gold",    "resource_wood",   "resource_rocks",
     "resource_gems",
+};
+
+// The catching up on the time away and its "while you were away" panel.
+inline constexpr std::array<std::string_view, 13> offline = {
+    "offline_catchingUp", "offline_title",   "offline_timeAway", "offline_delivered", "offline_built",
+    "offline_taught",     "offline_nothing", "offline_cap",      "offline_capped",    "offline_level",
+    "offline_hours",      "offline_minutes", "offline_ok",
 };
 
 // What each sheet page holds, by its parser: "Parser_BuildPrices" → "page_BuildPrices".

@@ -114,6 +114,16 @@ void Unit::Drive() {
     current->DoActivity();
 }
 
+void Unit::StartOfflineAccomplish() {
+    isOfflineAccomplishing = true;
+    if (skin) skin->HoldAnimations(true);
+}
+
+void Unit::FinishOfflineAccomplish() {
+    isOfflineAccomplishing = false;
+    if (skin) skin->HoldAnimations(false);
+}
+
 void Unit::SingleUpdate(bool& useful) {
     useful = true;
     Drive();
@@ -322,7 +332,7 @@ void Unit::WalkTowards(Engine::Vector3 destination) {
     Step(destination, "walk", horizontalSpeed * walkSpeedMultiplier * Time().deltaTime);
 }
 
-void Unit::Step(Engine::Vector3 destination, const std::string& animation, float maxStep) {
+void Unit::Step(Engine::Vector3 destination, std::string_view animation, float maxStep) {
     if (skin) skin->SetAnimation(animation);
     Engine::Transform& transform = GetTransform();
     Engine::Vector3 position = transform.Position();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -187,9 +188,12 @@ public:
 
     void StartBonus(OfferName name, float speed) override;
     void FinishBonus(OfferName name) override;
-    void StartOfflineAccomplish() override { isOfflineAccomplishing = true; }
+    // From here on the unit's own per-frame work waits and its steps come from the replay alone, so
+    // that no frame is stepped twice; its figure keeps its animation meanwhile.
+    void StartOfflineAccomplish() override;
+    // One frame of the current activity; always useful.
     void SingleUpdate(bool& useful) override;
-    void FinishOfflineAccomplish() override { isOfflineAccomplishing = false; }
+    void FinishOfflineAccomplish() override;
 
 private:
     void TakeOwnComponents();
@@ -202,7 +206,7 @@ private:
     JobActivity* JobFor(UnitRole role) const;
     HarvesterJob* HarvesterFor(ResourceType type) const;
     void StartHarvesting(HarvesterJob* job);
-    void Step(Engine::Vector3 destination, const std::string& animation, float maxStep);
+    void Step(Engine::Vector3 destination, std::string_view animation, float maxStep);
     void SetDetectorActive(bool active);
     void SetLayer(const std::string& layer);
     float HeroSpeed() const;

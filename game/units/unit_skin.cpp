@@ -16,7 +16,7 @@ void UnitSkin::Setup() {
     shadowState = shadow ? &shadow->State() : nullptr;
 }
 
-void UnitSkin::SetAnimation(const std::string& name, bool loop) {
+void UnitSkin::SetAnimation(std::string_view name, bool loop) {
     if (name == currentAnimationName) return;
     currentAnimationName = name;
     if (bodyState) bodyState->SetAnimation(0, name, loop);

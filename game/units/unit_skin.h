@@ -23,8 +23,8 @@ public:
     void Setup();
 
     // Restarts only when the name differs from the last one set, so activities may ask every frame.
-    void SetAnimation(const std::string& name) { SetAnimation(name, true); }
-    void SetAnimation(const std::string& name, bool loop);
+    void SetAnimation(std::string_view name) { SetAnimation(name, true); }
+    void SetAnimation(std::string_view name, bool loop);
     const std::string& CurrentAnimationName() const { return currentAnimationName; }
 
     // The body figure's declared event of that name, or nullptr.

@@ -77,10 +77,12 @@ void UnitSkinController::SetRightWarriorsSkins() {
 }
 
 void UnitSkinController::SetFacingSide(float direction) {
+    // Every step of every unit faces somewhere: the turned rotation is worked out once.
+    static const Engine::Quaternion facingLeft = Engine::Quaternion::Euler(0.0f, facingLeftYaw, 0.0f);
     if (direction > 0.0f) {
         GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
     } else if (direction < 0.0f) {
-        GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, facingLeftYaw, 0.0f));
+        GetTransform().SetLocalRotation(facingLeft);
     }
 }
 
@@ -90,7 +92,8 @@ int UnitSkinController::GetFaceDirection() const {
     return std::fabs(std::fabs(rotation.w) - 1.0f) < 1e-5f ? 1 : -1;
 }
 
-void UnitSkinController::SetAnimation(const std::string& name) {
+void UnitSkinController::SetAnimation(std::string_view name) {
+    if (animationsHeld) return;
     if (UnitSkin* current = currentRoleSkin.Get()) current->SetAnimation(name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -36,7 +37,11 @@ public:
     void SetFacingSide(float direction);
     int GetFaceDirection() const;
 
-    void SetAnimation(const std::string& name);
+    // Nothing while animations are held.
+    void SetAnimation(std::string_view name);
+    // While the time away is replayed a unit takes many steps per drawn frame: choosing an animation
+    // at each of them is work nobody sees, and the next frame of play chooses again.
+    void HoldAnimations(bool held) { animationsHeld = held; }
     void SetLayer(const std::string& name);
     std::string GetCurrentLayer() const;
     void SetSelectionOutline();
@@ -56,6 +61,7 @@ public:
     void AssignSkin(UnitRole role, Engine::Handle<UnitSkin> skin);
 
 private:
+    bool animationsHeld = false;
     // The role's slot, const or not as the controller is.
     template <class Self>
     static auto* SlotOf(Self& self, UnitRole role) {

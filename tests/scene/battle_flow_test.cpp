@@ -350,7 +350,7 @@ TEST_F(BattleFlow, DefeatAndSurrenderKeepTheIndexes) {
         } else {
             KillEnemies();  // the victory is pending ...
             KillAllies();   // ... when the last warrior falls
-            EXPECT_EQ(knight.GetCurrentActivity(), ActivityName::ReturnFromBattle);
+            EXPECT_TRUE(knight.GetBattleActivity()->IsRetreating()) << "a fallen warrior walks back";
         }
         EXPECT_TRUE(Shown(screen->defeatPanel));
         const ResourcesAmount before = WalletAmount();

@@ -68,7 +68,10 @@ TEST_F(Village, TheSaveQueueRestoresWhatOthersReadFirst) {
                                                "wood_cutters_school", "rock_crashers_school", "miners_school",
                                                "knights_school", "archers_school", "wizards_school", "second_house",
                                                "hospital", "hero", "warriors_skin_names", "unit_spawner", "all_units",
-                                               "serial_numbers", "interface_controller", "battle_controller", "tutorial"}));
+                                               "serial_numbers", "interface_controller", "battle_controller",
+                                               "offer_superSkin", "offer_speedHero", "offer_autoharvest",
+                                               "offer_speedHarvesters", "offer_doubleAmount", "offline_time",
+                                               "tutorial"}));
 }
 
 // Every building of the street stands in its place with all its parts; a new game shows only the

@@ -13,6 +13,11 @@ struct ScriptedPlay : ::testing::Test {
     Testing::ScriptedRun run;
 
     static float X(const Json& vector) { return vector.at("x").get<float>(); }
+    // The save's record of the wall-clock moment it was written, which no two runs share.
+    static Json WithoutSaveMoment(Json state) {
+        state.erase("offline_time");
+        return state;
+    }
 };
 
 // From the new game's start at x -30 the hero walks right to the first knight by the campfire,
@@ -42,10 +47,17 @@ TEST_F(ScriptedPlay, WalksRecruitsQuitsAndRestores) {
     EXPECT_EQ(knight.at("placeInSquadIndex"), 0);
     EXPECT_LT(X(knight.at("unitPosition")), 0.0f) << "the knight followed the hero back left";
 
-    const Json second = run.Play("at 1.0 quit\n", "second");
+    Json second = run.Play("at 1.0 quit\n", "second");
     EXPECT_EQ(second.at("hero"), first.at("hero"));
     EXPECT_EQ(second.at("all_units"), first.at("all_units"));
-    EXPECT_EQ(second, first);
+    // The one clock that runs through every frame of play: the expiring offer's. It goes on from
+    // where the first run left it.
+    Json& expiring = second.at("offer_doubleAmount").at("Offer_DoubleHarvestedResouces").at("expireTimerValue");
+    const Json& before = first.at("offer_doubleAmount").at("Offer_DoubleHarvestedResouces").at("expireTimerValue");
+    EXPECT_LT(expiring.get<float>(), before.get<float>());
+    EXPECT_GT(expiring.get<float>(), before.get<float>() - 10.0f);
+    expiring = before;
+    EXPECT_EQ(WithoutSaveMoment(second), WithoutSaveMoment(first));
 }
 
 TEST_F(ScriptedPlay, TheSameScriptGivesTheSameSaveGraph) {
@@ -53,7 +65,7 @@ TEST_F(ScriptedPlay, TheSameScriptGivesTheSameSaveGraph) {
     Testing::ScriptedRun other;
     const Json one = run.Play(walkRecruitQuit, "one");
     const Json two = other.Play(walkRecruitQuit, "two");
-    EXPECT_EQ(one, two);
+    EXPECT_EQ(WithoutSaveMoment(one), WithoutSaveMoment(two));
 }
 
 }  // namespace

@@ -63,11 +63,13 @@ TEST_F(ScriptedTutorial, ANewGameFollowsThePointerFromTheFirstWalkToTheKnightsSc
     // The pointer leads on: to the newcomer, who is to be recruited for his teaching.
     ASSERT_FALSE(tutorial.at("pointer").is_null());
     EXPECT_EQ(tutorial.at("pointer").at("target"), "Unit 5");
+    // Built: finished, or at the top level at once for a building built only once (the kitchen).
     for (const char* built : {"Castle", "Kitchen", "Wood cutters' school", "Storage", "Builders' school", "House",
                               "Knights' school"}) {
         const Json* building = FindObject(scene, built);
         ASSERT_NE(building, nullptr) << built;
-        EXPECT_EQ(building->at("building").at("state"), "Finished") << built;
+        const std::string builtState = building->at("building").at("state").get<std::string>();
+        EXPECT_TRUE(builtState == "Finished" || builtState == "MaxLevel") << built << ": " << builtState;
     }
     std::vector<std::pair<std::string, int>> units;
     for (const Json& unit : state.at("all_units").at("AllUnitsSaveHolder").at("units")) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/figure/figure.h"
 #include "engine/figure/figure_data.h"
 
 namespace {
@@ -27,6 +28,29 @@ TEST(FigureSkinPictures, ASkinNamesItsHatAndToolAndHowTheToolIsHeld) {
         EXPECT_TRUE(bare->held.empty());
         EXPECT_FLOAT_EQ(bare->heldAngle, 70.0f);
     }
+}
+
+// An animation may hold a picture of its own (a pot carried in both hands): while it is the base
+// animation the hand holds that, at its angle; a gesture over it or another base gives the skin's.
+TEST(FigureHeldPictures, TheBaseAnimationsOwnPictureReplacesTheSkinsWhileItPlays) {
+    const auto data = FigureData::Parse(R"({"skins": {"main": {"held": "figures/tool_hero", "heldAngle": 60}},
+        "animations": {
+            "idle": {"duration": 1},
+            "idle_soup": {"duration": 1, "held": "figures/held_soup", "heldAngle": 100},
+            "wave": {"duration": 1, "held": "figures/flag"}}})",
+                                        "test");
+    ASSERT_NE(data, nullptr);
+    Engine::Figure figure(data);
+    figure.State().SetAnimation(0, "idle", true);
+    EXPECT_EQ(figure.HeldPicture(), "figures/tool_hero");
+    EXPECT_FLOAT_EQ(figure.HeldAngle(), 60.0f);
+    figure.State().SetAnimation(0, "idle_soup", true);
+    EXPECT_EQ(figure.HeldPicture(), "figures/held_soup");
+    EXPECT_FLOAT_EQ(figure.HeldAngle(), 100.0f);
+    figure.State().SetAnimation(1, "wave", false);
+    EXPECT_EQ(figure.HeldPicture(), "figures/held_soup") << "only the base animation's picture counts";
+    figure.State().SetAnimation(0, "idle", true);
+    EXPECT_EQ(figure.HeldPicture(), "figures/tool_hero");
 }
 
 }  // namespace

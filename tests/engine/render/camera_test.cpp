@@ -112,4 +112,27 @@ TEST(Camera, NotifiesRenderersEnteringAndLeavingTheViewOncePerChange) {
     EXPECT_FALSE(walker->GetComponent<Engine::SpriteRenderer>()->IsVisibleToCamera());
 }
 
+// The pass serves only the objects that hear it: a renderer nobody listens to is left alone, and a
+// listener added later is served from the next frame.
+TEST(Camera, VisibilityIsTestedOnlyWhereSomebodyListens) {
+    Scene scene;
+    Engine::Object* heard = nullptr;
+    Engine::Object* unheard = nullptr;
+    scene.Load([&](Scene& s) {
+        s.CreateObject("Camera").AddComponent<Camera>(5.0f);
+        heard = &s.CreateObject("Heard");
+        heard->AddComponent<Engine::SpriteRenderer>("box", Vector2{2, 2});
+        heard->AddComponent<VisibilityProbe>();
+        unheard = &s.CreateObject("Unheard");
+        unheard->AddComponent<Engine::SpriteRenderer>("box", Vector2{2, 2});
+    });
+    scene.Step(0.1f);
+    EXPECT_TRUE(heard->GetComponent<Engine::SpriteRenderer>()->IsVisibleToCamera());
+    EXPECT_FALSE(unheard->GetComponent<Engine::SpriteRenderer>()->IsVisibleToCamera());
+    auto& late = unheard->AddComponent<VisibilityProbe>();
+    scene.Step(0.1f);
+    EXPECT_TRUE(unheard->GetComponent<Engine::SpriteRenderer>()->IsVisibleToCamera());
+    EXPECT_EQ(late.events, (std::vector<std::string>{"visible 2"}));
+}
+
 }  // namespace

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/ads/scripted_rewarded_videos.h"
 #include "game/buildings/apartment.h"
 #include "game/buildings/kitchen.h"
 #include "game/startup/cook_progression.h"
 #include "game/startup/economy_settings.h"
 #include "game/ui/campfire_presentor.h"
 #include "game/ui/kitchen_presentor.h"
+#include "game/shop/ads.h"
 #include "game/units/unit_spawner.h"
 #include "tests/game/buildings/building_street.h"
+#include "tests/support/fixed_device.h"
 
 namespace {
 
@@ -341,13 +345,31 @@ TEST(KitchenPanel, ABuilderAtTheBuiltKitchenFindsNothingToBuild) {
     EXPECT_EQ(street.kitchen->GetBuildingState(), BuildState::MaxLevel);
 }
 
-TEST(KitchenPanel, ABuilderAtTheSiteIsOfferedTheBuild) {
+// The price page may list further kitchen levels: the kitchen is still built once, and once it
+// stands it shows no price of a next level.
+TEST(KitchenPanel, ABuilderBuildsTheKitchenOnceWhateverLevelsThePageLists) {
     KitchenStreet street(BuildState::NotBuilt);
+    street.progression = Testing::Progression("build_kitchen", 3, 50, 20, 1.0f);
+    street.village.castle->Setup(BuildingSave(BuildState::Finished));
+    street.village.castle->currentLevel = 3;
     Unit& builder = street.SetUp(0, UnitRole::Builder);
+    builder.SetLevel(3);
     street.Select(builder);
     EXPECT_TRUE(street.On(street.parts.build));
     EXPECT_FALSE(street.On(street.hire));
     EXPECT_FALSE(street.On(street.cook));
+    street.kitchen->TryBuild();
+    ASSERT_TRUE(street.village.RunUntil([&] { return street.kitchen->IsBuilt(); }));
+    EXPECT_EQ(street.kitchen->GetBuildState(), BuildState::MaxLevel);
+    street.village.scene.Step(frame);
+    EXPECT_FALSE(street.On(street.parts.price));
+    EXPECT_FALSE(street.On(street.parts.build));
+
+    KitchenSave saved;
+    saved.building = BuildingSave(BuildState::Finished);
+    saved.building.level = 1;
+    street.kitchen->Setup(saved);
+    EXPECT_EQ(street.kitchen->GetBuildState(), BuildState::MaxLevel);
 }
 
 // The skip price shows 5 gems whenever a meal starts or a running one is restored, and a skip
@@ -379,6 +401,46 @@ TEST(KitchenSkips, TheSkipShowsAndChargesFiveGemsWhileTheMealRuns) {
     EXPECT_FLOAT_EQ(street.kitchen->cookDuration, 30.0f) << "a restored meal keeps its own time";
 }
 
+// A watched video finishes the running meal at the cook's next frame; nothing asks for a video
+// while no meal runs, and a Russian device is granted the skip at once.
+struct KitchenVideoSkip : ::testing::Test {
+    Testing::FixedDevice device;
+    Engine::RewardedVideoOutcomes outcomes;
+    Engine::ScriptedRewardedVideos videos{outcomes};
+    KitchenStreet street;
+
+    void StartMeal(Engine::SystemLanguage language) {
+        device.SetSystemLanguage(language);
+        Engine::Services services;
+        services.device = &device;
+        services.rewardedVideos = &videos;
+        street.village.scene.SetServices(services);
+        street.village.scene.AddFrameStartHook([this] { videos.Poll(); });
+        street.village.scene.Load([&](Engine::Scene& s) { s.CreateObject("Ads").AddComponent<Ads>(); });
+        street.HireCook();
+        street.kitchen->SkipCookingForAds();
+        street.village.Run(0.1f);
+        EXPECT_EQ(videos.LoadsRequested(), 1) << "no meal runs yet: no video is shown";
+        street.kitchen->TryStartCooking();
+        street.village.Run(0.1f);
+    }
+};
+
+TEST_F(KitchenVideoSkip, AWatchedVideoFinishesTheMeal) {
+    StartMeal(Engine::SystemLanguage::English);
+    street.kitchen->SkipCookingForAds();
+    street.village.Run(0.1f);
+    EXPECT_TRUE(street.kitchen->foodIsReady);
+    EXPECT_EQ(street.wallet->gemsCount, 10);
+}
+
+TEST_F(KitchenVideoSkip, ARussianDeviceIsGrantedTheSkipAtOnce) {
+    StartMeal(Engine::SystemLanguage::Russian);
+    street.kitchen->SkipCookingForAds();
+    EXPECT_FLOAT_EQ(street.kitchen->cookTimer, street.kitchen->cookDuration);
+    EXPECT_EQ(videos.LoadsRequested(), 1) << "no video was shown";
+}
+
 TEST(KitchenRecords, ARestoredMealGoesOnWhereItStoppedAndTheNextTakesThePagesTime) {
     KitchenStreet street;
     street.HireCook();
@@ -402,6 +464,23 @@ TEST(KitchenRecords, ARestoredMealGoesOnWhereItStoppedAndTheNextTakesThePagesTim
     later.kitchen->EnableCooking();
     later.kitchen->TryStartCooking();
     EXPECT_FLOAT_EQ(later.kitchen->cookDuration, 7.0f);
+}
+
+// Whatever a save holds, a meal ends and its counter stays a number.
+TEST(KitchenRecords, AHostileRecordNeitherFreezesAMealNorOverflowsTheCounter) {
+    KitchenStreet street;
+    street.HireCook();
+    KitchenSave hostile;
+    hostile.building = BuildingSave(BuildState::MaxLevel);
+    hostile.building.level = 1;
+    hostile.hasWorker = true;
+    hostile.nextMealIndex = std::numeric_limits<int>::max();
+    hostile.cooking = BuildingActionSave(true, -3.0f, std::numeric_limits<float>::quiet_NaN());
+    street.kitchen->Setup(hostile);
+    EXPECT_FLOAT_EQ(street.kitchen->cookDuration, cookSeconds) << "the page's time, not a negative one";
+    ASSERT_TRUE(street.village.RunUntil([&] { return street.kitchen->foodIsReady; }, cookSeconds + 1.0f));
+    EXPECT_EQ(street.kitchen->nextMealIndex, std::numeric_limits<int>::max());
+    EXPECT_EQ(street.kitchen->NextMealCost(), street.meals.costs.back());
 }
 
 TEST(CampfireSoup, TheSetFoodButtonShowsOnlyWhileTheHeroCarriesSoup) {

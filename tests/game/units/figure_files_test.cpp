@@ -24,13 +24,17 @@ const std::vector<FigureFile> shipped = {
     {"miner", {"idle", "move", "walk", "mining"}, {"default"}, {}},
     {"rock_crasher", {"idle", "move", "walk", "mining"}, {"default"}, {}},
     {"wood_cutter", {"idle", "move", "walk", "mining"}, {"default"}, {}},
-    {"knight", {"idle", "move", "walk", "attack", "death"}, {"default", "gold"}, {}},
+    {"knight", {"idle", "move", "walk", "attack", "death"}, {"default", "gold"}, {"attack"}},
     {"archer", {"idle", "move", "walk", "attack", "death"}, {"default", "forest"}, {"shoot"}},
     {"wizard", {"idle", "move", "walk", "attack", "death"}, {"default"}, {"shoot"}},
-    {"enemy_melee", {"idle", "move", "attack", "death"}, {"default"}, {}},
-    {"enemy_boss", {"idle", "move", "attack", "death"}, {"default"}, {}},
+    {"enemy_melee", {"idle", "move", "attack", "death"}, {"default"}, {"attack"}},
+    {"enemy_boss", {"idle", "move", "attack", "death"}, {"default"}, {"attack"}},
     {"enemy_shooter", {"idle", "move", "attack", "death"}, {"default"}, {"shoot"}},
     {"enemy_magic", {"idle", "move", "attack", "death"}, {"default"}, {"shoot"}},
+    {"arrow", {"idle", "attack"}, {"default"}, {}},
+    {"arrow_enemy", {"idle", "attack"}, {"default"}, {}},
+    {"fireball", {"idle", "attack"}, {"default"}, {}},
+    {"fireball_enemy", {"idle", "attack"}, {"default"}, {}},
 };
 
 TEST(ShippedFigures, HoldEveryAnimationSkinAndEventTheGameUses) {
