@@ -1,7 +1,9 @@
 #include <string>
 
 #include "engine/log/log.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/scene/object_lookup.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -39,7 +41,10 @@ inline constexpr float pointerRotationSpeed = 300.0f;
 inline constexpr float straightOverUnit = 1.5f;
 inline constexpr float straightOverBuilding = 3.0f;
 inline constexpr Vector3 overButton{0.0f, 0.05f, 0.0f};
-inline constexpr Vector2 pointerSize{0.6f, 0.9f};
+// The arrow, in interface units of a world canvas: 0.6 by 0.9 world units.
+inline constexpr Vector2 pointerSize{60.0f, 90.0f};
+inline constexpr float pointerUnitsPerPixel = 0.01f;
+inline constexpr int pointerSortingOrder = 100;
 // The way to the first two battles: their left places, where the tutorial sends the squad.
 inline constexpr float firstBattleX = -96.0f;
 inline constexpr float secondBattleX = -91.0f;
@@ -128,11 +133,18 @@ Object& BuildAnchor(Scene& scene, Object& root, const std::string& name, float x
 
 PointerBrain& BuildPointer(Scene& scene, Object& root) {
     Object& object = scene.CreateObject("Tutorial pointer", &root);
-    Object& visual = scene.CreateObject("Arrow", &object);
-    auto& sprite = visual.AddComponent<SpriteRenderer>("ui/tutorial_pointer", TutorialLayout::pointerSize);
-    // The arrow's tip is the pointer's point.
-    sprite.SetPivot({0.5f, 0.0f});
-    sprite.SetSortingLayerName("Foreground");
+    // A world-space canvas of its own, drawn after the buildings' panels so that the arrow shows over
+    // the button it points at; its tip is the pointer's point, and it takes no taps.
+    Object& visual = UiObject(scene, "Arrow", object);
+    auto& canvas = visual.AddComponent<Canvas>(CanvasMode::WorldSpace);
+    canvas.worldUnitsPerUnit = TutorialLayout::pointerUnitsPerPixel;
+    canvas.sortingOrder = TutorialLayout::pointerSortingOrder;
+    visual.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, TutorialLayout::pointerSize, {0.5f, 0.0f});
+    Object& picture = UiObject(scene, "Arrow picture", visual);
+    auto& layout = picture.AddComponent<RectTransform>();
+    layout.Stretch();
+    layout.pivot = {0.5f, 0.0f};
+    picture.AddComponent<Image>("ui/tutorial_pointer").raycastTarget = false;
     visual.SetActive(false);
     auto& pointer = object.AddComponent<PointerBrain>();
     pointer.visual = Handle<Object>(visual);
