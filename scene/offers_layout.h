@@ -9,13 +9,17 @@
 // buttons, and the preview panel in the middle of the screen.
 namespace OffersLayout {
 
-inline constexpr Engine::Vector2 slotSize{96.0f, 96.0f};
-inline constexpr float slotSpacing = 12.0f;
-// The first slot's top edge, from the screen's top; the camera buttons stand above it.
-inline constexpr float slotsTop = -170.0f;
+inline constexpr Engine::Vector2 slotSize{88.0f, 88.0f};
+inline constexpr float slotSpacing = 10.0f;
+// The first slot's top edge, from the screen's top: under the camera and map buttons, and the
+// third slot still clear of the right movement button.
+inline constexpr float slotsTop = -232.0f;
 inline constexpr float slotsRightMargin = 20.0f;
-inline constexpr Engine::Vector2 slotIconSize{64.0f, 64.0f};
-inline constexpr Engine::Vector2 slotTimerSize{96.0f, 28.0f};
+inline constexpr Engine::Vector2 slotIconSize{60.0f, 60.0f};
+inline constexpr Engine::Vector2 slotTimerSize{88.0f, 26.0f};
+
+// The hero's skin that the super skin puts on: golden armour.
+inline constexpr const char* superSkinName = "war";
 
 inline constexpr Engine::Vector2 previewSize{640.0f, 360.0f};
 inline constexpr Engine::Vector2 previewIconSize{128.0f, 128.0f};

@@ -100,7 +100,8 @@ OfferPreviewPresentor& BuildPreview(Scene& scene, Object& canvas, Offer& offer, 
     Object& icon = Placed(scene, badge, "Offer preview icon", {0.5f, 0.5f}, {0.0f, 0.0f}, Layout::previewIconSize);
     icon.AddComponent<Image>("ui/" + params.icon).raycastTarget = false;
 
-    Line(scene, panel, "Offer title", TextKeys::OfferName(params.ID), {90.0f, 120.0f}, {420.0f, 50.0f}, 34.0f, paperColor,
+    // Clear of the close button in the corner.
+    Line(scene, panel, "Offer title", TextKeys::OfferName(params.ID), {60.0f, 120.0f}, {360.0f, 50.0f}, 32.0f, paperColor,
          TextAlign::Left);
     Line(scene, panel, "Offer description", TextKeys::OfferDescription(params.ID), {90.0f, 40.0f}, {420.0f, 96.0f}, 24.0f,
          0xFFFFFF, TextAlign::Left);
@@ -195,7 +196,13 @@ VillageOffers BuildVillageOffers(Scene& scene, Object& canvas, const VillageStre
         if (place.name == OfferName::SuperSkin) superSkin = object.GetComponent<Offer_SuperSkin>();
         if (place.name == OfferName::SpeedBoostHero) heroBoost = object.GetComponent<Offer_SpeedBoostHero>();
     }
-    if (superSkin) superSkin->heroSpeedBoost = Handle<Offer_SpeedBoostHero>(heroBoost);
+    if (superSkin) {
+        superSkin->heroSpeedBoost = Handle<Offer_SpeedBoostHero>(heroBoost);
+        // The golden armour goes on whenever the skin's bonus starts, restores included.
+        superSkin->OnHeroSkinBought.Add([hero = Handle<Player>(street.hero)] {
+            if (hero) hero->SetSkin(Layout::superSkinName);
+        });
+    }
     built.controller = &controller;
     built.superSkin = superSkin;
     return built;

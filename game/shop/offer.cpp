@@ -41,6 +41,7 @@ void Offer::HandleBeenPutInSlot(OfferSlotPresentor& presentor, int slotIndex) {
 void Offer::OpenPreview() {
     OfferPreviewPresentor* panel = preview.Get();
     if (!panel) return;
+    if (OffersController* slots = controller.Get()) slots->CloseAllPreviews();
     panel->OpenPreview();
     if (IsExpirable()) {
         panel->SetTimerText(expireTimer);
@@ -49,9 +50,13 @@ void Offer::OpenPreview() {
     }
 }
 
+void Offer::ClosePreview() {
+    if (OfferPreviewPresentor* panel = preview.Get()) panel->ClosePreview();
+}
+
 void Offer::HandleClearFromSlot() {
     alreadyShowen = false;
-    if (OfferPreviewPresentor* panel = preview.Get()) panel->ClosePreview();
+    ClosePreview();
 }
 
 void Offer::ActivateOffer() {
@@ -63,7 +68,7 @@ void Offer::ActivateOffer() {
 
 void Offer::ConfirmOffer() {
     if (isActive || isDisabled) return;
-    if (OfferPreviewPresentor* panel = preview.Get()) panel->ClosePreview();
+    ClosePreview();
     StartBonus();
     // A bonus for good has nothing left to count down: its slot frees for the next offer, as it
     // would be after a restore, instead of holding a finished timer for the rest of the session.

@@ -64,7 +64,9 @@ public:
     // Whether the slots may pick it now.
     bool CanShowAsOffer() const;
     void HandleBeenPutInSlot(OfferSlotPresentor& presentor, int slotIndex);
+    // Closes any other offer's preview first.
     void OpenPreview();
+    void ClosePreview();
     void HandleClearFromSlot();
 
     // Taking the offer (the preview's button): at once on a device that grants video rewards

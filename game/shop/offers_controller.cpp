@@ -50,6 +50,12 @@ Offer* OffersController::FindOffer(OfferName name) const {
     return nullptr;
 }
 
+void OffersController::CloseAllPreviews() {
+    for (const auto& offer : allOffers) {
+        if (Offer* each = offer.Get()) each->ClosePreview();
+    }
+}
+
 void OffersController::ForceClearHeroSlots() {
     for (const auto& slot : allSlots) {
         if (OfferSlot* place = slot.Get()) place->TryForceClearSlot();

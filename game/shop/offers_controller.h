@@ -39,6 +39,8 @@ public:
     OfferSlot* GetSlotByIndex(int index) const;
     // The offer of that kind, or nullptr.
     Offer* FindOffer(OfferName name) const;
+    // One preview at a time: opening one closes the others.
+    void CloseAllPreviews();
     // Empties every slot that shows the hero speed boost or the super skin.
     void ForceClearHeroSlots();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "game/ui/offer_slot_presentor.h"
 #include "game/ui/offer_timer_text.h"
 #include "game/units/harvester_job.h"
+#include "game/units/spine_motor.h"
 #include "game/units/unit.h"
 #include "game/units/unit_spawner.h"
 #include "game/units/wood_cutter_job.h"
@@ -219,6 +221,8 @@ struct BonusCase {
     const char* what;
 };
 
+void PrintTo(const BonusCase& row, std::ostream* out) { *out << row.what; }
+
 class EachBonus : public Offers, public ::testing::WithParamInterface<BonusCase> {};
 
 // Whether the bonus shows on the hero or the wood cutter.
@@ -340,7 +344,9 @@ TEST_F(Offers, TheSuperSkinEndsTheHeroBoostForGoodAndEmptiesItsSlot) {
     EXPECT_FALSE(Slot(0).HasOffer());
     EXPECT_FALSE(Slot(1).HasOffer());
     EXPECT_EQ(hero().GetWalkSpeed(), skin.Params()->speed);
+    EXPECT_EQ(hero().animator->GetCurrentSkinName(), "war") << "in golden armour";
     SaveAndStartAgain();
+    EXPECT_EQ(hero().animator->GetCurrentSkinName(), "war");
     EXPECT_TRUE(OfferOf(OfferName::SpeedBoostHero).IsDisabled());
     EXPECT_TRUE(OfferOf(OfferName::SuperSkin).IsActive());
     EXPECT_EQ(hero().GetWalkSpeed(), OfferOf(OfferName::SuperSkin).Params()->speed);
@@ -365,6 +371,48 @@ TEST_F(Offers, ARestoredOfferWhoseSlotIsGoneOrTakenRunsWithoutASlot) {
     EXPECT_EQ(harvest.DurationTimer(), 0.0f) << "a negative time left reads as none";
     Step(frame);
     EXPECT_FALSE(harvest.IsActive()) << "and ends at the next frame";
+}
+
+}  // namespace
+
+namespace {
+
+// Without the hero or the hero boost the hero offers say so and act on nothing, instead of
+// reaching through a reference that is not there.
+TEST_F(Offers, AMissingHeroOrHeroBoostIsLoggedNotReached) {
+    auto& boost = static_cast<Offer_SpeedBoostHero&>(OfferOf(OfferName::SpeedBoostHero));
+    auto& skin = static_cast<Offer_SuperSkin&>(OfferOf(OfferName::SuperSkin));
+    const float speed = hero().GetWalkSpeed();
+    boost.player.Reset();
+    boost.Setup();
+    EXPECT_TRUE(log.Contains("Offer_SpeedBoostHero has no hero; its bonus acts on nothing"));
+    boost.ConfirmOffer();
+    EXPECT_TRUE(boost.IsActive());
+    EXPECT_EQ(hero().GetWalkSpeed(), speed);
+
+    skin.heroSpeedBoost.Reset();
+    skin.StartBonus();
+    EXPECT_TRUE(log.Contains("Offer_SuperSkin has no hero speed boost offer to switch off"));
+    EXPECT_TRUE(skin.IsActive());
+    EXPECT_EQ(hero().GetWalkSpeed(), skin.Params()->speed);
+}
+
+// Elsewhere an offer is taken for a watched video; with none to show it stays in its slot untaken.
+TEST(OffersWithoutVideo, AnOfferThatGetsNoVideoStaysInItsSlotUntaken) {
+    Testing::TempDir folder;
+    Testing::LogCapture log;
+    Start game(folder.Path(), Engine::SystemLanguage::English);
+    OffersController& controller = *game.village.offers;
+    Offer& boost = *controller.FindOffer(OfferName::SpeedBoostHero);
+    OfferSlot& slot = *controller.GetSlotByIndex(0);
+    slot.SetOffer(&boost);
+    slot.HandleSlotClick();
+    ASSERT_TRUE(boost.preview->IsOpen());
+    boost.ActivateOffer();
+    for (int i = 0; i < 10; ++i) game.scene->Step(frame);
+    EXPECT_FALSE(boost.IsActive());
+    EXPECT_EQ(slot.CurrentOffer(), &boost);
+    EXPECT_TRUE(boost.preview->IsOpen()) << "the player may try again";
 }
 
 }  // namespace
