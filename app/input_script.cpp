@@ -72,7 +72,9 @@ ParsedInputScript ParseInputScript(std::string_view text) {
         for (std::size_t i = 3; i < w.size(); ++i) {
             double value = 0;
             if (verb == "hold" && i == 3) continue;
-            if (verb == "press" || verb == "tap-object" || verb == "walk-to" || verb == "video") break;
+            if (verb == "press" || verb == "tap-object" || verb == "walk-to" || verb == "video" ||
+                verb == "purchase")
+                break;
             if (!ReadNumber(w[i], value)) numeric = false;
             numbers.push_back(value);
         }
@@ -121,6 +123,13 @@ ParsedInputScript ParseInputScript(std::string_view text) {
             command.kind = InputCommand::Kind::Video;
             if (w.size() != 4 || (w[3] != "watch" && w[3] != "close" && w[3] != "unavailable")) {
                 fail("expected 'video watch|close|unavailable'");
+                break;
+            }
+            command.outcome = w[3];
+        } else if (verb == "purchase") {
+            command.kind = InputCommand::Kind::Purchase;
+            if (w.size() != 4 || (w[3] != "buy" && w[3] != "cancel" && w[3] != "fail")) {
+                fail("expected 'purchase buy|cancel|fail'");
                 break;
             }
             command.outcome = w[3];
@@ -216,6 +225,7 @@ void InputScriptPlayer::Advance(double now, IInputScriptTarget& target) {
                 StepWalk(target, true);
                 break;
             case InputCommand::Kind::Video: target.ChooseVideoOutcome(c.outcome); break;
+            case InputCommand::Kind::Purchase: target.ChoosePurchaseOutcome(c.outcome); break;
             case InputCommand::Kind::Drag:
                 if (due.phase == 0) {
                     target.PointerDown(c.x, c.y);

@@ -18,11 +18,12 @@
 //   at 9.0 walk-to Castle            walk the hero until it stands within 0.2 of the object's x
 //   at 9.0 walk-to -12.5             ... or of a world x
 //   at 10  video close               what the next rewarded video does: watch, close, unavailable
+//   at 11  purchase buy              what the buyer does at the next purchase: buy, cancel, fail
 //
 // A NAME is the rest of the line: an object's name or a unique tail of its path
 // ("Castle/Entrance"). Blank lines and lines starting with '#' are ignored.
 struct InputCommand {
-    enum class Kind { Hold, Tap, Drag, FocusLost, FocusGained, Pause, Resume, Quit, Press, TapObject, WalkTo, Video, Kill };
+    enum class Kind { Hold, Tap, Drag, FocusLost, FocusGained, Pause, Resume, Quit, Press, TapObject, WalkTo, Video, Kill, Purchase };
     Kind kind = Kind::Quit;
     double at = 0.0;
     std::string side;  // Hold: "left" or "right"
@@ -30,7 +31,7 @@ struct InputCommand {
     float x = 0.0f, y = 0.0f, toX = 0.0f, toY = 0.0f;
     // Press, TapObject, WalkTo: the object; WalkTo to a world x leaves it empty and sets `x`.
     std::string name;
-    // Video: "watch", "close" or "unavailable".
+    // Video: "watch", "close" or "unavailable"; Purchase: "buy", "cancel" or "fail".
     std::string outcome;
     int line = 0;
 };
@@ -68,6 +69,7 @@ public:
     // its target cannot be found). Asked every frame while the walk runs; `first` on its first frame.
     virtual int WalkDirection(const InputCommand& command, bool first) = 0;
     virtual void ChooseVideoOutcome(const std::string& outcome) = 0;
+    virtual void ChoosePurchaseOutcome(const std::string& outcome) = 0;
 };
 
 // Plays a parsed script against a target, one frame at a time. A tap's release comes one frame

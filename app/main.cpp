@@ -92,6 +92,7 @@ int Run(const Options& options) {
     scene.AddFrameStartHook([&platform] {
         platform.Web().Poll();
         platform.RewardedVideos().Poll();
+        platform.Store().Poll();
     });
     platform.GetInput().AttachTo(scene);
 
@@ -123,7 +124,7 @@ int Run(const Options& options) {
     InputScriptPlayer player(script.commands);
     Engine::Handle<Engine::Object> hero;
     if (village.hero) hero = Engine::Handle<Engine::Object>(village.hero->GetObject());
-    ScriptSession session(scene, hero, &platform.VideoOutcomes());
+    ScriptSession session(scene, hero, &platform.VideoOutcomes(), &platform.PurchaseOutcomes());
     const bool scripted = !options.input.empty();
     std::function<bool()> playing = [&ready] { return ready; };
     std::function<bool(double)> beforeFrame;
@@ -160,6 +161,7 @@ int Run(const Options& options) {
         window.dataFolder = data.string();
         if (options.frames) window.maxFrames = static_cast<int>(*options.frames);
         window.videoOutcomes = &platform.VideoOutcomes();
+        window.purchaseOutcomes = &platform.PurchaseOutcomes();
         window.playing = playing;
         window.beforeFrame = beforeFrame;
         return finish(App::RunWindowed(window, scene));

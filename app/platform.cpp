@@ -34,5 +34,6 @@ Engine::Services Platform::Services() {
     services.input = &input;
     services.audio = &silence;
     services.rewardedVideos = &videos;
+    services.purchases = &store;
     return services;
 }

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/io/local_file_system.h"
 #include "engine/net/curl_web_requests.h"
+#include "engine/store/scripted_purchases.h"
 #include "engine/scene/services.h"
 
 struct Options;
@@ -27,6 +28,9 @@ public:
     Engine::ScriptedRewardedVideos& RewardedVideos() { return videos; }
     // What the next rewarded video does, in the headless runs and in the window alike.
     Engine::RewardedVideoOutcomes& VideoOutcomes() { return videoOutcomes; }
+    Engine::ScriptedPurchases& Store() { return store; }
+    // What the buyer does at the next purchase, in the headless runs and in the window alike.
+    Engine::PurchaseOutcomes& PurchaseOutcomes() { return purchaseOutcomes; }
 
 private:
     Engine::SystemDevice device;
@@ -42,4 +46,8 @@ private:
     // stand-in video for the run.
     Engine::RewardedVideoOutcomes videoOutcomes;
     Engine::ScriptedRewardedVideos videos{videoOutcomes};
+    // Headless runs: a store whose buyer does what the input script chooses. The window brings its
+    // test-store dialog for the run.
+    Engine::PurchaseOutcomes purchaseOutcomes;
+    Engine::ScriptedPurchases store{purchaseOutcomes};
 };

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object_lookup.h"
 #include "engine/scene/scene.h"
+#include "engine/store/purchase_outcomes.h"
 #include "engine/ui/ui_inspector.h"
 
 namespace {
@@ -141,4 +142,9 @@ int ScriptSession::WalkDirection(const InputCommand& command, bool first) {
 void ScriptSession::ChooseVideoOutcome(const std::string& outcome) {
     const std::optional<Engine::RewardedVideoOutcome> chosen = Engine::ParseRewardedVideoOutcome(outcome);
     if (videos && chosen) videos->SetNext(*chosen);
+}
+
+void ScriptSession::ChoosePurchaseOutcome(const std::string& outcome) {
+    const std::optional<Engine::PurchaseOutcome> chosen = Engine::ParsePurchaseOutcome(outcome);
+    if (purchases && chosen) purchases->SetNext(*chosen);
 }

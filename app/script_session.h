@@ -8,6 +8,7 @@
 namespace Engine {
 class Input;
 class Object;
+class PurchaseOutcomes;
 class RewardedVideoOutcomes;
 class Scene;
 }  // namespace Engine
@@ -26,10 +27,11 @@ public:
     static constexpr int stuckFrames = 10;
 
     // Input goes to the scene's input service of the moment (the window brings its own). `walker` is
-    // the object walks move (the hero); `videos` takes the video outcomes; either may be missing,
-    // and then those commands fail.
-    ScriptSession(Engine::Scene& scene, Engine::Handle<Engine::Object> walker, Engine::RewardedVideoOutcomes* videos)
-        : scene(scene), walker(walker), videos(videos) {}
+    // the object walks move (the hero); `videos` takes the video outcomes and `purchases` the
+    // buyer's; any may be missing, and then those commands fail.
+    ScriptSession(Engine::Scene& scene, Engine::Handle<Engine::Object> walker, Engine::RewardedVideoOutcomes* videos,
+                  Engine::PurchaseOutcomes* purchases = nullptr)
+        : scene(scene), walker(walker), videos(videos), purchases(purchases) {}
 
     void SetMovementButton(const std::string& side, bool pressed) override;
     void PointerDown(float x, float y) override;
@@ -43,6 +45,7 @@ public:
     std::optional<ScriptPoint> ObjectPoint(const InputCommand& command) override;
     int WalkDirection(const InputCommand& command, bool first) override;
     void ChooseVideoOutcome(const std::string& outcome) override;
+    void ChoosePurchaseOutcome(const std::string& outcome) override;
 
     bool QuitRequested() const { return quitRequested; }
     // Some command could not be done; the run exits with `failedStatus` at its end.
@@ -57,6 +60,7 @@ private:
     Engine::Scene& scene;
     Engine::Handle<Engine::Object> walker;
     Engine::RewardedVideoOutcomes* videos;
+    Engine::PurchaseOutcomes* purchases;
     bool quitRequested = false;
     bool failed = false;
     // The running walk: its target (followed as it moves) or fixed x, and the walker's x of the last frame.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/shop/store_settings.h"
 #include "scene/village_layout.h"
 
 namespace Engine {
@@ -34,6 +35,9 @@ class Offer_SuperSkin;
 class OffersController;
 class Player;
 class SaveableEntity;
+class ShopController;
+struct ShopSettings;
+class WarriorsSkinNameHolder;
 class SquadController;
 class Storage;
 class UnitSpawner;
@@ -64,6 +68,20 @@ struct VillageHud {
     MovementButton* left = nullptr;
     MovementButton* right = nullptr;
     SaveableEntity* interfaceEntity = nullptr;
+};
+
+struct VillageShopParts {
+    Player* hero = nullptr;
+    WarriorsSkinNameHolder* skinNames = nullptr;
+    Offer_SuperSkin* superSkin = nullptr;
+    const ShopSettings* settings = nullptr;
+    StoreSettings store;
+};
+
+struct VillageShop {
+    ShopController* controller = nullptr;
+    Engine::Object* button = nullptr;
+    SaveableEntity* entity = nullptr;
 };
 
 struct VillageOffers {
@@ -142,6 +160,9 @@ OfflineProgress BuildOfflineProgress(Engine::Scene& scene, Engine::Object& syste
 // The world map with the battle preparation dialog (the village's warriors), and the button that
 // opens it, which is returned.
 Engine::Object& BuildVillageMap(Engine::Scene& scene, Engine::Object& canvas);
+// The shop's button under the map's, its full-screen panel of three sliding sections and its
+// controller, saved as "shop".
+VillageShop BuildVillageShop(Engine::Scene& scene, Engine::Object& canvas, const VillageShopParts& parts);
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);

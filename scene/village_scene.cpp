@@ -22,6 +22,8 @@
 #include "game/persistence/saving_system.h"
 #include "game/shop/ads.h"
 #include "game/shop/ads_settings.h"
+#include "game/shop/store_settings.h"
+#include "game/units/warriors_skin_name_holder.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/cvs_loader.h"
@@ -215,10 +217,14 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         units.quantity->limitations = &village.balance->Records().limits;
         const VillageOffers offers = BuildVillageOffers(s, canvas, street, *units.spawner, village.balance->Records());
         Object& mapButton = BuildVillageMap(s, canvas);
+        const VillageShop shop = BuildVillageShop(
+            s, canvas,
+            {street.hero, s.FindObjectOfType<WarriorsSkinNameHolder>(true), offers.superSkin, &village.economy->settings.shop,
+             LoadStoreSettings(options.dataFolder + "/store_settings.json")});
         BattlePresentor& battleScreen = BuildBattleScreen(s, canvas);
         const VillageBattle battle = BuildVillageBattle(s, street, village.balance->Records(), *figures, battleScreen,
                                                         {s.FindObject("Look around button"), s.FindObject("Return button"),
-                                                         &mapButton, offers.slotsGroup},
+                                                         &mapButton, offers.slotsGroup, shop.button},
                                                         options.enemyPoolSize.value_or(BattleLayout::enemyPoolSize));
 
         // Restore order: what later objects read must be back first (the units follow the hero and
@@ -228,6 +234,8 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.saving->entitiesQueue.emplace_back(street.heroEntity);
         for (SaveableEntity* entity : units.entities) village.saving->entitiesQueue.emplace_back(entity);
         village.saving->entitiesQueue.emplace_back(hud.interfaceEntity);
+        // Before the battle, whose setup hands the shop the current battle's gold reward.
+        village.saving->entitiesQueue.emplace_back(shop.entity);
         village.saving->entitiesQueue.emplace_back(battle.entity);
         // The offers restart their bonuses on the restored hero and units.
         for (SaveableEntity* entity : offers.entities) village.saving->entitiesQueue.emplace_back(entity);
@@ -241,6 +249,7 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.saving->entitiesQueue.emplace_back(tutorial.entity);
         village.tutorial = tutorial.controller;
         village.battle = battle.controller;
+        village.shop = shop.controller;
         village.hero = street.hero;
         village.squad = street.squad;
         village.camera = street.camera;

@@ -29,6 +29,7 @@ class EconomySettingsAsset;
 class GameLoader;
 class OfflineTimeAccomplisher;
 class SavingSystem;
+class ShopController;
 
 struct VillageSceneOptions {
     // Shipped sheet pages, figures, pictures and sounds.
@@ -61,6 +62,7 @@ struct VillageScene {
     std::vector<Building*> buildings;
     VillageManager* villageManager = nullptr;
     Vastholm::Battle::BattleController* battle = nullptr;
+    ShopController* shop = nullptr;
     // The boost offers; the shop's hero skin starts the super skin's bonus.
     OffersController* offers = nullptr;
     Offer_SuperSkin* superSkin = nullptr;

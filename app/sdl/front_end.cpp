@@ -11,6 +11,7 @@
 #include "app/sdl/mixer_audio_backend.h"
 #include "app/sdl/scene_painter.h"
 #include "app/sdl/stand_in_rewarded_video.h"
+#include "app/sdl/stand_in_store.h"
 #include "engine/ads/rewarded_video_outcomes.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -39,16 +40,17 @@ public:
     bool ok = false;
 };
 
-// Puts the run's input, audio and videos into the scene's services and takes them out again.
+// Puts the run's input, audio, videos and store into the scene's services and takes them out again.
 class ServicesScope {
 public:
     ServicesScope(Engine::Scene& scene_, Engine::Input* input, Engine::IAudioBackend* audio,
-                  Engine::IRewardedVideoService* videos)
+                  Engine::IRewardedVideoService* videos, Engine::Purchases* store)
         : scene(scene_), saved(scene_.GetServices()) {
         Engine::Services services = saved;
         services.input = input;
         services.audio = audio;
         services.rewardedVideos = videos;
+        services.purchases = store;
         scene.SetServices(services);
     }
     ~ServicesScope() { scene.SetServices(saved); }
@@ -85,7 +87,9 @@ int RunWindowed(const WindowOptions& options, Engine::Scene& scene) {
     Engine::Input input;
     Engine::RewardedVideoOutcomes alwaysWatched;
     StandInRewardedVideo videos(scene, options.videoOutcomes ? *options.videoOutcomes : alwaysWatched);
-    ServicesScope services(scene, &input, audio.IsOpen() ? &audio : nullptr, &videos);
+    Engine::PurchaseOutcomes buyerAsks;
+    StandInStore store(scene, options.purchaseOutcomes ? *options.purchaseOutcomes : buyerAsks);
+    ServicesScope services(scene, &input, audio.IsOpen() ? &audio : nullptr, &videos, &store);
     ScenePainter painter(renderer.get(), options.dataFolder);
     EventPump pump(scene, input);
     SDL_StartTextInput();
@@ -141,7 +145,8 @@ int RenderScreenshot(const ScreenshotOptions& options, Engine::Scene& scene) {
     // The run's own input when none is given; a scripted run feeds the scene's.
     Engine::Input ownInput;
     Engine::Input* input = options.beforeFrame && scene.GetServices().input ? scene.GetServices().input : &ownInput;
-    ServicesScope services(scene, input, scene.GetServices().audio, scene.GetServices().rewardedVideos);
+    ServicesScope services(scene, input, scene.GetServices().audio, scene.GetServices().rewardedVideos,
+                           scene.GetServices().purchases);
     {
         ScenePainter painter(renderer.get(), options.dataFolder);
         const int frames = std::max(1, options.frames);

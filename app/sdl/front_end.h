@@ -4,6 +4,7 @@
 #include <string>
 
 namespace Engine {
+class PurchaseOutcomes;
 class RewardedVideoOutcomes;
 class Scene;
 }  // namespace Engine
@@ -19,6 +20,8 @@ struct WindowOptions {
     int maxFrames = 0;
     // What the stand-in rewarded videos do (an input script chooses); null: always watched.
     Engine::RewardedVideoOutcomes* videoOutcomes = nullptr;
+    // What the buyer does at the test store (an input script chooses); null: the dialog asks.
+    Engine::PurchaseOutcomes* purchaseOutcomes = nullptr;
     // True once play has begun (unset: from the start). Called before each frame with the seconds of
     // play so far, or -1 before play; returning false ends the run.
     std::function<bool()> playing;
@@ -41,7 +44,7 @@ struct ScreenshotOptions {
 };
 
 // Runs `scene` in a window until the user closes it: the frame loop, drawing, pointer and key
-// input, application events, sound and the stand-in rewarded videos. The scene's services get the
+// input, application events, sound, the stand-in rewarded videos and the test store. The scene's services get the
 // window's input, audio and videos for the run (components must look them up when they use them, not keep them). Returns the process
 // exit code.
 int RunWindowed(const WindowOptions& options, Engine::Scene& scene);

@@ -10,6 +10,7 @@ class IFileSystem;
 class IRandom;
 class IWebRequests;
 class Input;
+class Purchases;
 
 // The platform services a scene's components may use. Not owned: the application (or a test)
 // creates the real implementations and keeps them alive for the scene's lifetime. Any of them may be
@@ -26,6 +27,8 @@ struct Services {
     IAudioBackend* audio = nullptr;
     // Rewarded videos of the advertising service; none means no video can ever be shown.
     IRewardedVideoService* rewardedVideos = nullptr;
+    // The store for goods bought with real money; none means nothing can be bought.
+    Purchases* purchases = nullptr;
 };
 
 }  // namespace Engine

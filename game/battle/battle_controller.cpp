@@ -22,6 +22,7 @@
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
 #include "game/shop/offers_controller.h"
+#include "game/shop/shop_controller.h"
 #include "game/startup/all_battles_data.h"
 #include "game/startup/village_manager.h"
 #include "game/units/unit.h"
@@ -381,7 +382,9 @@ void BattleController::TryEnableNextBattle() {
 }
 
 void BattleController::RefreshShopAndOffers() {
-    // The shop prices its gold packs from the current battle's gold reward; that arrives with the shop.
+    // The shop prices its gold packs from the current battle's gold reward.
+    ShopController* shop = GetScene().FindObjectOfType<ShopController>(true);
+    if (shop) shop->SetCurrentGoldReward(GetCurrentReward().gold);
     // The offers open once enough battles are won.
     if (OffersController* offers = GetScene().FindObjectOfType<OffersController>(true)) {
         offers->SetCurrentBattlePassedCount(currentBattleIndex);

@@ -68,7 +68,7 @@ TEST_F(Village, TheSaveQueueRestoresWhatOthersReadFirst) {
                                                "wood_cutters_school", "rock_crashers_school", "miners_school",
                                                "knights_school", "archers_school", "wizards_school", "second_house",
                                                "hospital", "hero", "warriors_skin_names", "unit_spawner", "all_units",
-                                               "serial_numbers", "interface_controller", "battle_controller",
+                                               "serial_numbers", "interface_controller", "shop", "battle_controller",
                                                "offer_superSkin", "offer_speedHero", "offer_autoharvest",
                                                "offer_speedHarvesters", "offer_doubleAmount", "offline_time",
                                                "tutorial"}));

@@ -21,6 +21,7 @@ public:
     std::optional<ScriptPoint> ObjectPoint(const InputCommand&) override { return std::nullopt; }
     int WalkDirection(const InputCommand& command, bool) override { return command.line % 3 - 1; }
     void ChooseVideoOutcome(const std::string&) override {}
+    void ChoosePurchaseOutcome(const std::string&) override {}
 };
 
 }  // namespace

@@ -55,6 +55,7 @@ public:
         return target < walkerX ? -1 : 1;
     }
     void ChooseVideoOutcome(const std::string& outcome) override { Note("video " + outcome); }
+    void ChoosePurchaseOutcome(const std::string& outcome) override { Note("purchase " + outcome); }
     static std::string Pos(float x, float y) {
         return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
     }
@@ -109,6 +110,8 @@ TEST(InputScript, LinesThatCannotBeReadAreNamed) {
         {"at 1 video", "line 1: expected 'video watch|close|unavailable'"},
         {"at 1 video skip", "line 1: expected 'video watch|close|unavailable'"},
         {"at 1 video watch twice", "line 1: expected 'video watch|close|unavailable'"},
+        {"at 1 purchase", "line 1: expected 'purchase buy|cancel|fail'"},
+        {"at 1 purchase refund", "line 1: expected 'purchase buy|cancel|fail'"},
     };
     for (const auto& [script, error] : cases) {
         const ParsedInputScript parsed = ParseInputScript(script);
@@ -149,11 +152,12 @@ TEST(InputScript, PressesAndObjectTapsTouchTheirPointForOneFrameAndAFailedOneTou
         "at 1 press Build button\n"
         "at 2 press Hidden\n"
         "at 3 tap-object Castle\n"
-        "at 4 video close\n",
-        0.5, 4.0);
+        "at 4 video close\n"
+        "at 4.5 purchase fail\n",
+        0.5, 4.5);
     EXPECT_EQ(calls, (std::vector<std::string>{"1.00 down 100,50", "1.50 up 100,50", "2.00 cannot press Hidden",
                                                "3.00 find Castle", "3.00 down 300,200", "3.50 up 300,200",
-                                               "4.00 video close"}));
+                                               "4.00 video close", "4.50 purchase fail"}));
 }
 
 TEST(InputScript, AWalkHoldsTheButtonTowardsItsTargetUntilItArrives) {

@@ -2,6 +2,7 @@
 
 #include "app/script_session.h"
 #include "engine/ads/rewarded_video_outcomes.h"
+#include "engine/store/purchase_outcomes.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
@@ -84,6 +85,16 @@ TEST_F(ScriptSessionTest, TheVideoCommandChoosesTheNextOutcome) {
     session.ChooseVideoOutcome("close");
     EXPECT_FALSE(outcomes.TakeWatchedForShow());
     EXPECT_TRUE(outcomes.TakeWatchedForShow()) << "back to watching after one video";
+}
+
+TEST_F(ScriptSessionTest, ThePurchaseCommandChoosesTheNextBuyersAnswer) {
+    Engine::PurchaseOutcomes purchases;
+    ScriptSession session(scene, walker, &outcomes, &purchases);
+    session.ChoosePurchaseOutcome("fail");
+    EXPECT_EQ(purchases.Chosen(), Engine::PurchaseOutcome::Fail);
+    session.ChoosePurchaseOutcome("buy");
+    EXPECT_EQ(purchases.TakeChosen(), Engine::PurchaseOutcome::Buy);
+    EXPECT_EQ(purchases.Chosen(), std::nullopt) << "one purchase uses the choice up";
 }
 
 }  // namespace
