@@ -32,6 +32,11 @@ constexpr float captionFontSize = 26.0f;
 const char* const unitsLayer = "Units";
 
 constexpr std::array<const char*, 4> enemyFigures = {"enemy_melee", "enemy_shooter", "enemy_magic", "enemy_boss"};
+// The projectiles fly in a row between the units and the enemies: the warriors' pointing right,
+// the enemies' pointing left.
+constexpr std::array<std::pair<const char*, bool>, 4> projectileFigures = {
+    {{"arrow", false}, {"fireball", false}, {"arrow_enemy", true}, {"fireball_enemy", true}}};
+constexpr float projectilesRowY = 0.2f;
 
 // One role figure with its shadow, under `unit`.
 UnitSkin& AddRoleFigure(Engine::Scene& scene, Engine::Object& unit, const char* file, Engine::FigureLibrary& figures) {
@@ -126,6 +131,22 @@ void BuildGalleryScene(Engine::Scene& scene, const std::string& figuresFolder) {
             // The row is turned to face left, so a figure at local x stands at world -x.
             show.figureCaptions.push_back(AddCaption(s, captions, -x, enemiesRowY, file));
             x += spacing;
+        }
+
+        float projectileX = -spacing * 1.5f;
+        for (const auto& [file, mirrored] : projectileFigures) {
+            Engine::Object& object = s.CreateObject(file);
+            object.GetTransform().SetPosition({projectileX, projectilesRowY, 0.0f});
+            auto& body = object.AddComponent<Engine::Figure>(figures.Get(file));
+            body.SetSortingLayerName(unitsLayer);
+            // An enemy's projectile is its art mirrored, as in flight, so it points left.
+            if (mirrored) body.SetScaleX(-1.0f);
+            auto& skin = object.AddComponent<UnitSkin>();
+            skin.bodyAnimator = body;
+            skin.Setup();
+            show.figures.emplace_back(skin);
+            show.figureCaptions.push_back(AddCaption(s, captions, projectileX, projectilesRowY - 0.3f, file));
+            projectileX += spacing;
         }
     });
 }

@@ -11,7 +11,7 @@ set -euo pipefail
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core fonts-comfortaa
+    libcairo2-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core fonts-comfortaa
     python3
 )
 TEST_PACKAGES=(

@@ -90,7 +90,9 @@ AnimationState::EntryPtr AnimationState::Queue(int track, const FigureAnimation*
 
 void AnimationState::Replace(int track, EntryPtr entry) {
     Track& slot = TrackAt(track);
-    for (const EntryPtr& queued : std::exchange(slot.queue, {})) queued->ended = true;  // never started, so no end report
+    // Never started, so no end report. Cleared in place: a fresh queue would allocate at every switch.
+    for (const EntryPtr& queued : slot.queue) queued->ended = true;
+    slot.queue.clear();
     SetCurrent(slot, std::move(entry));
 }
 

@@ -230,18 +230,27 @@ void Scene::PropagateActive(Object& object) {
     const bool active = object.activeSelf && (!object.parent || object.parent->activeInHierarchy);
     if (active == object.activeInHierarchy) return;
     object.activeInHierarchy = active;
-    std::vector<Handle<Component>> handles;
-    for (const auto& component : object.components) handles.emplace_back(component.get());
-    for (const Handle<Component>& handle : handles) {
+    if (activationScratch.size() <= activationDepth) activationScratch.emplace_back();
+    ActivationScratch& scratch = activationScratch[activationDepth];
+    // Back to this depth however the walk below ends.
+    struct DepthGuard {
+        std::size_t& depth;
+        ~DepthGuard() { --depth; }
+    } guard{++activationDepth};
+    for (const auto& component : object.components) scratch.components.emplace_back(component.get());
+    for (const Handle<Component>& handle : scratch.components) {
         Component* component = handle.Get();
         if (!component) continue;
         Refresh(*component);
         if (!active) routines.StopAll(component);
     }
-    std::vector<Handle<Object>> children(object.children.begin(), object.children.end());
-    for (const Handle<Object>& child : children) {
+    scratch.children.assign(object.children.begin(), object.children.end());
+    for (const Handle<Object>& child : scratch.children) {
         if (Object* c = child.Get(); c && c->parent == &object) PropagateActive(*c);
     }
+    // Emptied, keeping their room: no handle outlives the walk.
+    scratch.components.clear();
+    scratch.children.clear();
 }
 
 void Scene::RunStarts() {

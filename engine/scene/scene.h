@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,6 +158,15 @@ private:
     std::vector<Component*> visibilityListeners;   // creation order, only types that override a visibility hook
     std::vector<Component*> startPending;
     std::vector<Component*> startBatch;  // the ones RunStarts is calling
+    // PropagateActive's snapshots of an object's components and children, one pair per depth of its
+    // recursion (an OnEnable may activate other objects), kept so that activation allocates nothing
+    // once the depths have been reached. A deque, so a deeper level never moves a shallower one.
+    struct ActivationScratch {
+        std::vector<Handle<Component>> components;
+        std::vector<Handle<Object>> children;
+    };
+    std::deque<ActivationScratch> activationScratch;
+    std::size_t activationDepth = 0;
     std::vector<Component*> batchPending;
     std::vector<Handle<Object>> destroyQueue;
     std::vector<Handle<Component>> componentDestroyQueue;

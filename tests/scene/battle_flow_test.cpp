@@ -28,6 +28,8 @@
 #include "game/persistence/unit_saves.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/game_loader.h"
+#include "game/shop/offers_controller.h"
+#include "game/shop/shop_controller.h"
 #include "game/ui/panel_closer.h"
 #include "game/ui/resource_presentor.h"
 #include "game/shop/offers_controller.h"
@@ -299,6 +301,14 @@ TEST_F(BattleFlow, WinningTheLastRoundOpensTheNextBattleAndItsBuildings) {
     EXPECT_EQ(battle->GetCurrentBattleIndex(), 1);
     EXPECT_EQ(battle->GetCurrentRoundIndex(), 0);
     EXPECT_EQ(castle->GetBuildingState(), BuildState::NotBuilt);
+    // The shop prices its gold packs from the next battle's first round; the offers hear one battle won.
+    const auto* shop = scene.FindObjectOfType<ShopController>(true);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->currentGoldReward, Round(1, 0).reward.gold);
+    const auto* offers = scene.FindObjectOfType<OffersController>(true);
+    ASSERT_NE(offers, nullptr);
+    ASSERT_NE(offers->slotParams, nullptr);
+    EXPECT_EQ(offers->IsWorking(), offers->slotParams->startAfterFight < 1);
     EXPECT_FALSE(battle->Pairs()[0]->leftCenter->GetObject().ActiveInHierarchy());
     EXPECT_TRUE(battle->Pairs()[1]->leftCenter->GetObject().ActiveInHierarchy());
     EXPECT_FALSE(village.hero->IsInEnemyArea());
