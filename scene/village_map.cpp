@@ -116,7 +116,7 @@ Object& BuildVillageMap(Scene& scene, Object& canvas) {
     headingText.color = Color::Hex(0xFFE08A);
     headingText.raycastTarget = false;
     heading.AddComponent<LocalizedText>().key = "map_warriors";
-    map.squadPresentor = Handle<BattleSquadPresentor>(BuildLineUp(scene, dialog));
+    map.battleSquadPresentor = Handle<BattleSquadPresentor>(BuildLineUp(scene, dialog));
 
     map.mapArt = Handle<Object>(art);
     map.battlePreparationDialog = Handle<Object>(dialog);

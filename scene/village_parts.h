@@ -35,6 +35,9 @@ class Offer_SuperSkin;
 class OffersController;
 class Player;
 class SaveableEntity;
+class DevelopmentPanel;
+class GameLoader;
+class LocalizationManager;
 class ShopController;
 struct ShopSettings;
 class WarriorsSkinNameHolder;
@@ -82,6 +85,16 @@ struct VillageShop {
     ShopController* controller = nullptr;
     Engine::Object* button = nullptr;
     SaveableEntity* entity = nullptr;
+};
+
+struct DeveloperPanelParts {
+    Player* hero = nullptr;
+    LocalizationManager* localization = nullptr;
+    GameLoader* loader = nullptr;
+    Vastholm::Battle::BattleController* battle = nullptr;
+    const BalanceRecords* records = nullptr;
+    // The developer setting: whether the hidden spot may reveal the panel's button.
+    bool revealAllowed = false;
 };
 
 struct VillageOffers {
@@ -163,6 +176,9 @@ Engine::Object& BuildVillageMap(Engine::Scene& scene, Engine::Object& canvas);
 // The shop's button under the map's, its full-screen panel of three sliding sections and its
 // controller, saved as "shop".
 VillageShop BuildVillageShop(Engine::Scene& scene, Engine::Object& canvas, const VillageShopParts& parts);
+// The hidden spot that reveals the developer panel's button (where the developer setting allows
+// it), the panel with its delete-save confirmation, and the overlays it switches.
+DevelopmentPanel& BuildDeveloperPanel(Engine::Scene& scene, Engine::Object& canvas, const DeveloperPanelParts& parts);
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);

@@ -33,7 +33,7 @@ void MapController::HideMap() {
 
 void MapController::ShowPreparationDialog() {
     SetShown(battlePreparationDialog, true);
-    if (squadPresentor) squadPresentor->Setup();
+    if (battleSquadPresentor) battleSquadPresentor->Setup();
     SetCloserShown(true);
 }
 

@@ -16,8 +16,8 @@ public:
     // Scene values.
     Engine::Handle<Engine::Object> mapArt;
     Engine::Handle<Engine::Object> battlePreparationDialog;
+    Engine::Handle<BattleSquadPresentor> battleSquadPresentor;
     Engine::Handle<PanelCloser> dialogCloser;
-    Engine::Handle<BattleSquadPresentor> squadPresentor;
 
     void ShowMap();
     void HideMap();
