@@ -244,7 +244,7 @@ TEST_P(EachBonus, StartsOnItsTargetsEndsWithItsTimerAndSurvivesASave) {
     Unit& cutter = SpawnWoodCutter();
     const float defaultSpeed = hero().GetWalkSpeed();
     Offer& offer = OfferOf(name);
-    // A copy: the first start's records go with it.
+    // A copy: the first start, whose records hold the parameters, ends before the second one.
     const OfferParams params = *offer.Params();
     ASSERT_FALSE(Applied(name, hero(), defaultSpeed, params, Cutter(cutter)));
     FillSlots();
