@@ -53,6 +53,8 @@ TEST_F(ShopScene, TheKnightSkinDressesEveryKnightAndIsSavedWithItsButtonDisabled
     EXPECT_EQ(knight.skin->GetCurrentUnitSkin()->GetSkinName(), names.boughtKnightSkinName);
     EXPECT_FALSE(village.shop->presentor->secondSkinPurchase->interactable);
     EXPECT_TRUE(village.shop->presentor->thirdSkinPurchase->interactable);
+    EXPECT_TRUE(village.shop->presentor->secondSkinOwnedMark->ActiveSelf());
+    EXPECT_FALSE(village.shop->presentor->thirdSkinOwnedMark->ActiveSelf());
     EXPECT_EQ(std::get<ShopSave>(village.shop->CaptureState()), (ShopSave{false, true, false}));
 }
 
