@@ -43,6 +43,7 @@ struct ShopSettings;
 class WarriorsSkinNameHolder;
 class SquadController;
 class Storage;
+class TrainingPlace;
 class UnitSpawner;
 class VillageManager;
 class UnitsQuantity;
@@ -132,6 +133,15 @@ void BuildCampfireSoup(Engine::Scene& scene, Engine::Object& object, Campfire& c
 // Hands the kitchen the hero, the unit counts, the first house, the meal prices and the cooking time.
 void WireKitchen(const VillageStreet& street, EconomySettingsAsset& economy, UnitsQuantity& quantity,
                  BalanceRecords& records);
+// The training ground's own controls over its building panel (the train button, the training
+// skips), the warrior's place inside the ground and the dummies archers and wizards shoot at.
+void BuildTrainingPanel(Engine::Scene& scene, Engine::Object& object, TrainingPlace& ground,
+                        const VillageLayout::BuildingPlace& place);
+// Hands the warrior schools and the training ground the records of the warrior kinds and the unit
+// counters; places the learning canceler, which nothing binds yet.
+void WireWarriorBuildings(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records);
+// The balance record's id of the trade or warrior kind `role`; "" for settlers and cooks.
+const char* TradeProgressionId(UnitRole role);
 // The trees and rocks of the street; the one tree and the one rock that workers harvest get their
 // source, panel and harvest button, offered to the squad's selected unit.
 void BuildHarvestPlaces(Engine::Scene& scene, SquadController& squad);
