@@ -24,6 +24,7 @@
 #include "game/shop/ads.h"
 #include "game/shop/ads_settings.h"
 #include "game/shop/store_settings.h"
+#include "game/ui/developer_settings.h"
 #include "game/units/warriors_skin_name_holder.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
@@ -268,6 +269,11 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.loader->savings = village.saving;
         village.loader->timeAccomplisher = village.offline;
         village.loader->pageLoader = village.parser->loader;
+        const bool developerPanel = options.developerPanel.value_or(
+            LoadDeveloperSettings(options.dataFolder + "/developer_settings.json").developerPanel);
+        village.developerPanel =
+            &BuildDeveloperPanel(s, canvas, {street.hero, &localization, village.loader, battle.controller,
+                                             &village.balance->Records(), developerPanel});
         BuildLoadingScreen(s, canvas, *village.loader);
     });
     return village;
