@@ -86,6 +86,8 @@ void BattleActivity::SetStats() {
     cachedDamage = stats->DamageAt(level);
 }
 
+bool BattleActivity::IsInBattle() const { return unit && unit->GetCurrentActivity() == ActivityName::Battle; }
+
 bool BattleActivity::ReadyToBattle() const {
     return Engine::Vector3::PlaneDistance(GetTransform().Position(), battleStartPosition) <= readyDistance;
 }
