@@ -110,6 +110,9 @@ int Run(const Options& options) {
         villageOptions.dataFolder = data.string();
         villageOptions.sheetSettings = sheets;
         if (!options.sheets.empty()) villageOptions.sheetsBaseAddress = options.sheets;
+#ifdef VASTHOLM_DEVELOPER_PANEL
+        villageOptions.developerPanel = true;
+#endif
         village = BuildVillageScene(scene, villageOptions);
         if (village.offline) village.offline->pretendedAwaySeconds = options.away;
         village.loader->fastOfflineReplay = !options.replayByFrames;

@@ -23,7 +23,7 @@ constexpr float normalFrameSeconds = 1.0f / 60.0f;
 constexpr double replayBudgetSecondsPerFrame = 0.05;
 constexpr double summaryMinimumAwaySeconds = 60.0;
 constexpr int summaryLineCount = 6;
-constexpr Vector2 summarySize{820.0f, 420.0f};
+constexpr Vector2 summarySize{820.0f, 380.0f};
 
 OfflineSummaryPresentor& BuildSummaryPanel(Scene& scene, Object& canvas, OfflineTimeAccomplisher& accomplisher) {
     Object& holder = UiObject(scene, "Offline summary", canvas);
@@ -33,7 +33,7 @@ OfflineSummaryPresentor& BuildSummaryPanel(Scene& scene, Object& canvas, Offline
     presentor.minimumAwaySeconds = summaryMinimumAwaySeconds;
 
     Object& panel = UiObject(scene, "Offline summary panel", holder);
-    panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 20.0f}, summarySize);
+    panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, -40.0f}, summarySize);
     panel.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.95f));
     for (int i = 0; i < summaryLineCount; ++i) {
         Object& line = UiObject(scene, "Offline summary line " + std::to_string(i + 1), panel);

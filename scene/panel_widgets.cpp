@@ -55,4 +55,22 @@ Button& PanelButton(Scene& scene, Object& panel, const std::string& name, Vector
     return object.AddComponent<Button>();
 }
 
+Object& SkipButtons(Scene& scene, Object& buttons, const std::string& pairName, const std::string& what,
+                    std::function<void()> forGems, std::function<void()> forVideo, Text*& price) {
+    Object& skips = PanelPart(scene, buttons, pairName, {0.0f, 0.0f}, {440.0f, 70.0f});
+    Text* gemsCaption = nullptr;
+    Button& gems = PanelButton(scene, skips, "Skip " + what + "for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
+    gems.onClick.AddSceneListener(std::move(forGems));
+    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
+    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
+    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
+    Text* videoCaption = nullptr;
+    Button& video = PanelButton(scene, skips, "Skip " + what + "for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
+    videoCaption->fontSize = 20.0f;
+    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
+    video.onClick.AddSceneListener(std::move(forVideo));
+    price = gemsCaption;
+    return skips;
+}
+
 }  // namespace PanelWidgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -39,5 +40,12 @@ LocalizedText& AddLocalizedText(Engine::Scene& scene, Engine::Object& parent, co
 Engine::Button& PanelButton(Engine::Scene& scene, Engine::Object& panel, const std::string& name,
                             Engine::Vector2 position, unsigned color, Engine::Text** caption,
                             Engine::Vector2 size = buttonSize);
+
+// The two skip buttons of a wait, side by side under `buttons`: "Skip <what>for gems button" with
+// the gem price (whose text is handed back in `price`) and "Skip <what>for video button", in one
+// object named `pairName` that shows and hides them together.
+Engine::Object& SkipButtons(Engine::Scene& scene, Engine::Object& buttons, const std::string& pairName,
+                            const std::string& what, std::function<void()> forGems, std::function<void()> forVideo,
+                            Engine::Text*& price);
 
 }  // namespace PanelWidgets

@@ -37,6 +37,7 @@
 #include "game/ui/kitchen_presentor.h"
 #include "game/ui/mine_presentor.h"
 #include "game/ui/toilet_presentor.h"
+#include "game/ui/training_place_presentor.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/resource_presentor.h"
 #include "game/ui/width_aligner.h"
@@ -173,23 +174,17 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
     caption.key = BuildingPresentor::keyBuild;
     panel.buildButtonTitle = Handle<LocalizedText>(caption);
 
-    Object& skips = PanelPart(scene, buttons, "Skip buttons", {0.0f, 0.0f}, {440.0f, 70.0f});
-    Text* gemsCaption = nullptr;
-    Button& gems = PanelButton(scene, skips, "Skip for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
-    gems.onClick.AddSceneListener([target] {
-        if (Building* b = target.Get()) b->SkipBuildingForGems();
-    });
-    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
-    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
-    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
-    panel.skipBuildingPriceNumber = Handle<Text>(gemsCaption);
-    Text* videoCaption = nullptr;
-    Button& video = PanelButton(scene, skips, "Skip for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
-    videoCaption->fontSize = 20.0f;
-    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
-    video.onClick.AddSceneListener([target] {
-        if (Building* b = target.Get()) b->SkipBuildingForAds();
-    });
+    Text* skipPrice = nullptr;
+    Object& skips = SkipButtons(
+        scene, buttons, "Skip buttons", "",
+        [target] {
+            if (Building* b = target.Get()) b->SkipBuildingForGems();
+        },
+        [target] {
+            if (Building* b = target.Get()) b->SkipBuildingForAds();
+        },
+        skipPrice);
+    panel.skipBuildingPriceNumber = Handle<Text>(skipPrice);
     panel.skipButtonsForBuilding = Handle<Object>(skips);
 
     Object& barLabel = PanelLabel(scene, object, "Progress", Layout::panelBarHeight, barSize, panelOrder);
@@ -209,38 +204,34 @@ void BuildPanel(Scene& scene, Object& object, Building& building, BuildingPresen
 
 // The school's own controls over the building's panel: the teach button where the build button
 // stands (the two never show together), the skip buttons of a running teaching, and the learners'
-// path of five points: the door, inside, the learning point, inside again, the street.
-void BuildSchoolPanel(Scene& scene, Object& object, College& school, CollegePresentor& panel,
+// path of five points: the door, inside, the learning point, inside again, the street. Settler and
+// warrior schools alike.
+template <class School>
+void BuildSchoolPanel(Scene& scene, Object& object, School& school, CollegePresentor& panel,
                       const Layout::BuildingPlace& place) {
     Object& buttons = *object.FindChild("Buttons");
-    const Handle<College> target(school);
+    const Handle<School> target(school);
     Text* teachCaption = nullptr;
     Button& teach = PanelButton(scene, buttons, "Teach button", {0.0f, 0.0f}, 0x5A9BD5, &teachCaption);
     teach.onClick.AddSceneListener([target] {
-        if (College* c = target.Get()) c->TryTeach();
+        if (School* c = target.Get()) c->TryTeach();
     });
     auto& caption = teachCaption->GetObject().AddComponent<LocalizedText>();
     caption.key = CollegePresentor::keyTeach;
     panel.teachButton = Handle<Object>(teach.GetObject());
     panel.teachButtonTitle = Handle<LocalizedText>(caption);
 
-    Object& skips = PanelPart(scene, buttons, "Learning skip buttons", {0.0f, 0.0f}, {440.0f, 70.0f});
-    Text* gemsCaption = nullptr;
-    Button& gems = PanelButton(scene, skips, "Skip learning for gems button", {-110.0f, 0.0f}, 0xFFFFFF, &gemsCaption);
-    gems.onClick.AddSceneListener([target] {
-        if (College* c = target.Get()) c->SkipLearningForGems();
-    });
-    gemsCaption->GetObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {18.0f, 0.0f}, {120.0f, 56.0f});
-    Object& gem = PanelPart(scene, gems.GetObject(), "Gem icon", {-40.0f, 0.0f}, {30.0f, 30.0f});
-    gem.AddComponent<Image>("white", Color::Hex(0x6FD3F0)).raycastTarget = false;
-    panel.skipLearningPriceNumber = Handle<Text>(gemsCaption);
-    Text* videoCaption = nullptr;
-    Button& video = PanelButton(scene, skips, "Skip learning for video button", {110.0f, 0.0f}, 0xE07A5F, &videoCaption);
-    videoCaption->fontSize = 20.0f;
-    videoCaption->GetObject().AddComponent<LocalizedText>().key = "button_watch";
-    video.onClick.AddSceneListener([target] {
-        if (College* c = target.Get()) c->SkipLearningForAds();
-    });
+    Text* skipPrice = nullptr;
+    Object& skips = SkipButtons(
+        scene, buttons, "Learning skip buttons", "learning ",
+        [target] {
+            if (School* c = target.Get()) c->SkipLearningForGems();
+        },
+        [target] {
+            if (School* c = target.Get()) c->SkipLearningForAds();
+        },
+        skipPrice);
+    panel.skipLearningPriceNumber = Handle<Text>(skipPrice);
     panel.skipButtonsForLearning = Handle<Object>(skips);
     panel.HideAll();
 
@@ -258,7 +249,8 @@ void BuildSchoolPanel(Scene& scene, Object& object, College& school, CollegePres
     }
 }
 
-// The balance record of the trade a school teaches.
+}  // namespace
+
 const char* TradeProgressionId(UnitRole role) {
     switch (role) {
         case UnitRole::Builder: return "char_builder";
@@ -271,6 +263,8 @@ const char* TradeProgressionId(UnitRole role) {
         default: return "";
     }
 }
+
+namespace {
 
 void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, SpriteRenderer& sprite,
                         const Layout::BuildingPlace& place) {
@@ -288,7 +282,8 @@ void BuildCampfirePanel(Scene& scene, Object& object, Campfire& campfire, Sprite
 }
 
 // The mine's panel knows its harvest button, the toilet's its suspend button, the kitchen's its
-// meal controls, a school's its teach controls; every other building has the plain panel.
+// meal controls, a school's its teach controls, the training ground's its train controls; every
+// other building has the plain panel.
 BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* mine = dynamic_cast<Mine*>(&building)) {
         auto& panel = object.AddComponent<MinePresentor>();
@@ -308,6 +303,16 @@ BuildingPresentor& AddPresentor(Object& object, Building& building) {
     if (auto* school = dynamic_cast<College*>(&building)) {
         auto& panel = object.AddComponent<CollegePresentor>();
         school->collegePresentor = Handle<CollegePresentor>(panel);
+        return panel;
+    }
+    if (auto* school = dynamic_cast<CollegeForWarriors*>(&building)) {
+        auto& panel = object.AddComponent<CollegePresentor>();
+        school->collegePresentor = Handle<CollegePresentor>(panel);
+        return panel;
+    }
+    if (auto* ground = dynamic_cast<TrainingPlace*>(&building)) {
+        auto& panel = object.AddComponent<TrainingPlacePresentor>();
+        ground->trainingPresentor = Handle<TrainingPlacePresentor>(panel);
         return panel;
     }
     return object.AddComponent<BuildingPresentor>();
@@ -380,6 +385,10 @@ Building& BuildBuilding(Scene& scene, Object& street, const Layout::BuildingPlac
         if (auto* school = dynamic_cast<College*>(&building)) {
             BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
         }
+        if (auto* school = dynamic_cast<CollegeForWarriors*>(&building)) {
+            BuildSchoolPanel(scene, object, *school, *school->collegePresentor, place);
+        }
+        if (auto* ground = dynamic_cast<TrainingPlace*>(&building)) BuildTrainingPanel(scene, object, *ground, place);
 
         Object& smokeObject = scene.CreateObject("Smoke", &object);
         smokeObject.GetTransform().SetLocalPosition({0.0f, Layout::smokeHeight, 0.0f});
@@ -418,10 +427,13 @@ VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, Balance
         BuildingProgression* progression = records.FindBuilding(place.progressionId);
         building.buildingProgression = progression;
         if (!progression) continue;
-        // Every level a record can hold gets its picture from the one picture table.
+        // Every level a record can hold gets its picture from the one picture table. The pictures
+        // are the building's own: the schools (and the houses) share one record but not one look.
         progression->sprites.clear();
+        building.levelVisuals.clear();
         for (int level = 0; level < static_cast<int>(progression->costs.size()) || level <= 1; ++level) {
             progression->sprites.push_back(BuildingPictures::Picture(place.pictureKind, level));
+            building.levelVisuals.push_back(progression->sprites.back());
         }
         if (auto* campfire = dynamic_cast<Campfire*>(&building)) campfire->player = Handle<Player>(street.hero);
         if (auto* school = dynamic_cast<College*>(&building)) {
@@ -430,6 +442,8 @@ VillageManager& WireBuildings(Scene& scene, const VillageStreet& street, Balance
             school->serialNumbersHolder = Handle<SerialNumbersHolder>(scene.FindObjectOfType<SerialNumbersHolder>(true));
         }
     }
+
+    WireWarriorBuildings(scene, street, records);
 
     auto& manager = scene.CreateObject("Village manager").AddComponent<VillageManager>();
     for (const auto& step : Layout::villageProgression) {

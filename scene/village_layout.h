@@ -135,6 +135,17 @@ inline constexpr float panelBarHeight = 1.6f;
 inline constexpr float smokeHeight = 1.2f;
 // A school's door, as a share of its width left of its centre; the learner walks in from there.
 inline constexpr float schoolDoorFromCentre = 0.3f;
+// The training ground: the warrior trains left of its centre, facing the dummies on its right; the
+// archers' arrows fly at a dummy's chest, the wizards' fireballs a little higher. Shares of the
+// ground's width from its centre, heights in world units above the inside row.
+inline constexpr float trainingPositionFromCentre = -0.25f;
+inline constexpr float trainingTargetFromCentre = 0.3f;
+inline constexpr float trainingArrowHeight = 0.9f;
+inline constexpr float trainingFireballHeight = 1.1f;
+// A training warrior pauses between two attacks; its shots leave from its bow or staff.
+inline constexpr float trainingRechargeSeconds = 0.6f;
+inline constexpr Engine::Vector2 trainingArrowStart{0.45f, 1.0f};
+inline constexpr Engine::Vector2 trainingFireballStart{0.5f, 1.3f};
 // Saved unit records name buildings by their index here: append new places, never reorder.
 inline constexpr std::array buildingPlaces = {
     BuildingPlace{"Training ground", BuildingKind::TrainingPlace, BuildingType::TrainingPlace, -74.0f, 6.0f, 3.0f, "build_trainingPlace", "training_ground"},

@@ -35,11 +35,15 @@ class Offer_SuperSkin;
 class OffersController;
 class Player;
 class SaveableEntity;
+class DevelopmentPanel;
+class GameLoader;
+class LocalizationManager;
 class ShopController;
 struct ShopSettings;
 class WarriorsSkinNameHolder;
 class SquadController;
 class Storage;
+class TrainingPlace;
 class UnitSpawner;
 class VillageManager;
 class UnitsQuantity;
@@ -84,6 +88,16 @@ struct VillageShop {
     SaveableEntity* entity = nullptr;
 };
 
+struct DeveloperPanelParts {
+    Player* hero = nullptr;
+    LocalizationManager* localization = nullptr;
+    GameLoader* loader = nullptr;
+    Vastholm::Battle::BattleController* battle = nullptr;
+    const BalanceRecords* records = nullptr;
+    // The developer setting: whether the hidden spot may reveal the panel's button.
+    bool revealAllowed = false;
+};
+
 struct VillageOffers {
     OffersController* controller = nullptr;
     Offer_SuperSkin* superSkin = nullptr;
@@ -119,6 +133,15 @@ void BuildCampfireSoup(Engine::Scene& scene, Engine::Object& object, Campfire& c
 // Hands the kitchen the hero, the unit counts, the first house, the meal prices and the cooking time.
 void WireKitchen(const VillageStreet& street, EconomySettingsAsset& economy, UnitsQuantity& quantity,
                  BalanceRecords& records);
+// The training ground's own controls over its building panel (the train button, the training
+// skips), the warrior's place inside the ground and the dummies archers and wizards shoot at.
+void BuildTrainingPanel(Engine::Scene& scene, Engine::Object& object, TrainingPlace& ground,
+                        const VillageLayout::BuildingPlace& place);
+// Hands the warrior schools and the training ground the records of the warrior kinds and the unit
+// counters; places the learning canceler, which nothing binds yet.
+void WireWarriorBuildings(Engine::Scene& scene, const VillageStreet& street, BalanceRecords& records);
+// The balance record's id of the trade or warrior kind `role`; "" for settlers and cooks.
+const char* TradeProgressionId(UnitRole role);
 // The trees and rocks of the street; the one tree and the one rock that workers harvest get their
 // source, panel and harvest button, offered to the squad's selected unit.
 void BuildHarvestPlaces(Engine::Scene& scene, SquadController& squad);
@@ -163,6 +186,9 @@ Engine::Object& BuildVillageMap(Engine::Scene& scene, Engine::Object& canvas);
 // The shop's button under the map's, its full-screen panel of three sliding sections and its
 // controller, saved as "shop".
 VillageShop BuildVillageShop(Engine::Scene& scene, Engine::Object& canvas, const VillageShopParts& parts);
+// The hidden spot that reveals the developer panel's button (where the developer setting allows
+// it), the panel with its delete-save confirmation, and the overlays it switches.
+DevelopmentPanel& BuildDeveloperPanel(Engine::Scene& scene, Engine::Object& canvas, const DeveloperPanelParts& parts);
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);

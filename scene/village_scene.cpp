@@ -15,6 +15,7 @@
 #include "game/battle/battle_presentor.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/ogg_clip_loader.h"
+#include "game/audio/wav_clip_loader.h"
 #include "game/buildings/storage.h"
 #include "game/buildings/toilet.h"
 #include "game/economy/wallet.h"
@@ -23,6 +24,7 @@
 #include "game/shop/ads.h"
 #include "game/shop/ads_settings.h"
 #include "game/shop/store_settings.h"
+#include "game/ui/developer_settings.h"
 #include "game/units/warriors_skin_name_holder.h"
 #include "game/startup/balance_parser.h"
 #include "game/startup/balance_records_asset.h"
@@ -91,7 +93,7 @@ AudioClip Clip(const std::string& dataFolder, const std::string& name) {
     return LoadOggClip(dataFolder + "/sounds/" + name + ".ogg");
 }
 
-void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
+SoundManager& BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
     auto& village = scene.CreateObject("Village music", &systems).AddComponent<MusicPlayer>();
     village.clips = {Clip(dataFolder, "village_1"), Clip(dataFolder, "village_2")};
     auto& battle = scene.CreateObject("Battle music", &systems).AddComponent<MusicPlayer>();
@@ -101,6 +103,8 @@ void BuildAudio(Scene& scene, Object& systems, const std::string& dataFolder) {
     sound.battlePlayer = &battle;
     sound.winSound = Clip(dataFolder, "win");
     sound.loseSound = Clip(dataFolder, "lose");
+    sound.clickSound = LoadWavClip(dataFolder + "/sounds/click.wav");
+    return sound;
 }
 
 // The rewarded videos, with the ad units and the skip-ad switch of the shipped settings.
@@ -202,14 +206,14 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         WireKitchen(street, *village.economy, *units.quantity, village.balance->Records());
         village.saving = &systems.AddComponent<SavingSystem>();
         village.saving->periodicSaveSeconds = VillageLayout::periodicSaveSeconds;
-        BuildAudio(s, systems, options.dataFolder);
+        SoundManager& sound = BuildAudio(s, systems, options.dataFolder);
         BuildAds(s, systems, options.dataFolder);
         village.parser = &BuildSheets(s, systems, options);
 
         Object& canvas = s.CreateObject("Screen canvas");
         canvas.SetLayer("UI");
         canvas.AddComponent<Canvas>().referenceHeight = VillageLayout::uiReferenceHeight;
-        s.CreateObject("Event system").AddComponent<EventSystem>();
+        sound.uiEvents = &s.CreateObject("Event system").AddComponent<EventSystem>();
 
         Object& walletObject = s.CreateObject("Wallet");
         Wallet& wallet = walletObject.AddComponent<Wallet>();
@@ -265,6 +269,11 @@ VillageScene BuildVillageScene(Scene& scene, const VillageSceneOptions& options)
         village.loader->savings = village.saving;
         village.loader->timeAccomplisher = village.offline;
         village.loader->pageLoader = village.parser->loader;
+        const bool developerPanel = options.developerPanel.value_or(
+            LoadDeveloperSettings(options.dataFolder + "/developer_settings.json").developerPanel);
+        village.developerPanel =
+            &BuildDeveloperPanel(s, canvas, {street.hero, &localization, village.loader, battle.controller,
+                                             &village.balance->Records(), developerPanel});
         BuildLoadingScreen(s, canvas, *village.loader);
     });
     return village;

@@ -29,6 +29,7 @@ class EconomySettingsAsset;
 class GameLoader;
 class OfflineTimeAccomplisher;
 class SavingSystem;
+class DevelopmentPanel;
 class ShopController;
 
 struct VillageSceneOptions {
@@ -45,6 +46,9 @@ struct VillageSceneOptions {
     // Replaces the number of enemy objects the battles draw from, for the stress benchmark's
     // crowded rounds; unset keeps the scene's.
     std::optional<int> enemyPoolSize;
+    // Replaces the developer setting of data/developer_settings.json (the hidden developer panel
+    // can be revealed); unset keeps it.
+    std::optional<bool> developerPanel;
 };
 
 // The objects that the programs and tests reach directly.
@@ -63,6 +67,7 @@ struct VillageScene {
     VillageManager* villageManager = nullptr;
     Vastholm::Battle::BattleController* battle = nullptr;
     ShopController* shop = nullptr;
+    DevelopmentPanel* developerPanel = nullptr;
     // The boost offers; the shop's hero skin starts the super skin's bonus.
     OffersController* offers = nullptr;
     Offer_SuperSkin* superSkin = nullptr;

@@ -29,6 +29,7 @@
 #include "game/units/unit_spawner.h"
 #include "game/units/units_pool.h"
 #include "game/units/units_quantity.h"
+#include "game/units/upgrading_activity.h"
 #include "game/units/warriors_skin_name_holder.h"
 #include "scene/battle_projectiles.h"
 #include "scene/fighter_health_bar.h"
@@ -105,6 +106,21 @@ void SetUpHarvesters(Object& object, const BalanceRecords& records) {
     }
 }
 
+// The training at the training ground: the pause between two attacks and where a shot leaves the
+// unit (it trains facing right, so the points stand to its right).
+void SetUpTraining(Scene& scene, Object& object) {
+    auto* training = object.GetComponent<UpgradingActivity>();
+    if (!training) return;
+    training->attackRechargeDuration = Layout::trainingRechargeSeconds;
+    const auto point = [&](const char* name, Vector2 offset) -> Handle<Object> {
+        Object& start = scene.CreateObject(name, &object);
+        start.GetTransform().SetLocalPosition({offset.x, offset.y, 0.0f});
+        return Handle<Object>(start);
+    };
+    training->arrowInitialPosition = point("Arrow start", Layout::trainingArrowStart);
+    training->fireballInitialPosition = point("Fireball start", Layout::trainingFireballStart);
+}
+
 // One unit as the pool and the template make it: every activity and job on the unit's object, its
 // figures, its panel, a tap collider on the units' layer and a hero detector on its own object.
 Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const BalanceRecords& records) {
@@ -127,6 +143,7 @@ Object& BuildUnit(Scene& scene, Object* parent, FigureLibrary& figures, const Ba
     object.GetComponent<Vastholm::Battle::BattleActivity>()->healthBar =
         Handle<Vastholm::Battle::HealthBar>(BuildFighterHealthBar(scene, object));
     SetUpHarvesters(object, records);
+    SetUpTraining(scene, object);
     Unit& unit = object.AddComponent<Unit>();
     unit.skin = Handle<UnitSkinController>(skins);
     unit.detector = Handle<PlayerDetector>(detector);

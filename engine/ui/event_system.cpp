@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -132,6 +133,7 @@ void EventSystem::Ended(int pointerId, Vector2 position, bool canceled) {
     const std::vector<RaycastResult> hits = RaycastAll(position);
     Object* now = FindHandlerObject<IPointerClickHandler>(hits.empty() ? nullptr : hits.front().object);
     if (now && now == press.clickable.Get()) {
+        if (Button* button = now->GetComponent<Button>(); button && button->IsInteractable()) OnButtonClick.Invoke(*button);
         Execute<IPointerClickHandler>(press.clickable, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
     }
 }

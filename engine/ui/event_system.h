@@ -7,10 +7,12 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/signal/event.h"
 #include "engine/ui/pointer_event.h"
 
 namespace Engine {
 
+class Button;
 class Camera;
 class Graphic;
 class Input;
@@ -32,6 +34,10 @@ struct RaycastResult {
 // element without having dragged, and drags. One per scene.
 class EventSystem : public Component {
 public:
+    // Raised when a pointer click reaches an interactable button, before the button acts: one
+    // place to hear every button (the click sound) without touching each of them.
+    Event<Button&> OnButtonClick;
+
     // Every element under `screenPoint` that pointer input can hit, the front-most first (the
     // reverse of drawing order). Uses the main camera; empty without one.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;

@@ -2,10 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
+#include "engine/ui/event_system.h"
 #include "game/audio/music_player.h"
 
 namespace {
 constexpr float effectsVolume = 0.5f;
+// A click is heard on every tap, so it sits well under the win and lose effects.
+constexpr float clickVolumeScale = 0.5f;
 }
 
 void SoundManager::OnCreate() {
@@ -17,10 +20,17 @@ void SoundManager::OnCreate() {
     }
     source = &GetObject().AddComponent<Engine::AudioSource>();
     source->SetVolume(effectsVolume);
+    if (Engine::EventSystem* events = uiEvents.Get()) {
+        clickSubscription = events->OnButtonClick.Add(this, &SoundManager::HandleButtonClick);
+    }
 }
 
 void SoundManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (Engine::EventSystem* events = uiEvents.Get(); events && clickSubscription != 0) {
+        events->OnButtonClick.Remove(clickSubscription);
+    }
+    clickSubscription = 0;
 }
 
 void SoundManager::StartBehave() {
@@ -57,4 +67,9 @@ void SoundManager::HandleOpenDevPanel() {
 void SoundManager::HandleCloseDevPanel() {
     if (villagePlayer != nullptr) villagePlayer->UnpauseSource();
     if (battlePlayer != nullptr) battlePlayer->UnpauseSource();
+}
+
+void SoundManager::PlayClickSound() {
+    if (clickSound.name.empty() || source == nullptr || source->Volume() <= 0.0f) return;
+    source->PlayOneShot(clickSound, clickVolumeScale);
 }

@@ -25,6 +25,7 @@
 #include "game/shop/shop_controller.h"
 #include "game/startup/all_battles_data.h"
 #include "game/startup/village_manager.h"
+#include "game/ui/development_panel.h"
 #include "game/units/unit.h"
 
 namespace Vastholm::Battle {
@@ -394,8 +395,8 @@ void BattleController::RefreshShopAndOffers() {
 void BattleController::DisableDevelopmentStats() {
     // The developer panel's statistics overlay (the bars' numbers, its battle title) belongs to a
     // round and goes off when the round closes or is left. The panel hides until it is revealed, so
-    // its DisableShowStats is reached through FindObjectOfType<DevelopmentPanel>(true), which
-    // includes inactive objects; it arrives with the panel.
+    // it is looked for among inactive objects too.
+    if (DevelopmentPanel* panel = GetScene().FindObjectOfType<DevelopmentPanel>(true)) panel->DisableShowStats();
 }
 
 void BattleController::HandlePlayerAcceptDefeat() {

@@ -9,6 +9,7 @@
 #include "game/hero/player_detector.h"
 #include "game/hero/squad_controller.h"
 #include "game/shop/ads.h"
+#include "game/startup/balance_lookup.h"
 #include "game/startup/building_progression.h"
 #include "game/ui/building_presentor.h"
 #include "game/ui/caution_panel.h"
@@ -126,6 +127,10 @@ bool Building::RestoringState(const SaveState& state) {
 
 void Building::TrySetNewVisual() {
     BuildingPresentor* panel = presentor.Get();
+    if (panel && !levelVisuals.empty()) {
+        panel->SetVisual(ClampedEntry(levelVisuals, currentLevel, "levelVisuals", GetObject().Name()));
+        return;
+    }
     if (panel && buildingProgression && !buildingProgression->sprites.empty()) {
         panel->SetVisual(buildingProgression->GetVisualFor(currentLevel));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -50,6 +51,9 @@ public:
     std::string destinationName;
     // The balance record of this kind of building, owned by the scene's balance records.
     BuildingProgression* buildingProgression = nullptr;
+    // This building's picture of each level, from level 0. Several buildings share one record (the
+    // schools, the houses), so their own pictures come from here; the record's when empty.
+    std::vector<std::string> levelVisuals;
     BuildState buildingState = BuildState::NotBuilt;
     // The wood cutters' school: it may be built only once the village has more than 3 units.
     bool loggerCollege = false;

@@ -1,5 +1,205 @@
 #include "game/buildings/college_for_warriors.h"
 
+#include "engine/core/object.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene.h"
+#include "game/buildings/barrack.h"
+#include "game/economy/wallet.h"
+#include "game/hero/squad_controller.h"
+#include "game/shop/ads.h"
+#include "game/startup/unit_progression.h"
+#include "game/ui/caution_panel.h"
+#include "game/ui/college_presentor.h"
+#include "game/units/serial_numbers_holder.h"
+#include "game/units/unit.h"
+#include "game/units/units_quantity.h"
+
+namespace {
+
+void ShowCaution(CautionCase cautionCase) {
+    if (CautionPanel::instance) CautionPanel::instance->ShowCautionMessage(cautionCase);
+}
+
+}  // namespace
+
+void CollegeForWarriors::OnCreate() {
+    Building::OnCreate();
+    barrack = Engine::Handle<Barrack>(GetScene().FindObjectOfType<Barrack>(true));
+}
+
+// --- The learner's side ---
+
+std::vector<Engine::Vector3> CollegeForWarriors::GetTargetPointsSequence() const {
+    std::vector<Engine::Vector3> points;
+    points.reserve(pointsSequence.size());
+    for (const auto& point : pointsSequence) {
+        if (const Engine::Object* object = point.Get()) points.push_back(object->GetTransform().Position());
+    }
+    return points;
+}
+
+float CollegeForWarriors::GetTransitionProgress() const {
+    return teachingDuration > 0.0f ? teachingTimer / teachingDuration : 1.0f;
+}
+
+void CollegeForWarriors::PerformTeaching() {
+    teachingTimer += Time().deltaTime;
+    if (CollegePresentor* panel = collegePresentor.Get()) {
+        panel->UpdateProgressBar(teachingDuration, teachingTimer);
+        panel->ShowProgressBar();
+        // No skip switch here: the skips always show while a warrior is taught.
+        panel->ShowSkipButtonsForLearning();
+    }
+    if (teachingTimer >= teachingDuration) FinishLearning();
+}
+
+void CollegeForWarriors::FinishLearning() {
+    isTeaching = false;
+    if (CollegePresentor* panel = collegePresentor.Get()) {
+        panel->HideProgressBar();
+        panel->HideSkipButtonsForLearning();
+    }
+    finishTeaching.Invoke();
+}
+
+// --- Prices and rules ---
+
+ResourcesAmount CollegeForWarriors::GetTeachCostForUnemployed() const {
+    if (!roleProgression) return {};
+    const SerialNumbersHolder* numbers = serialNumbersHolder.Get();
+    return roleProgression->GetCostsForNextLevel(0, numbers ? numbers->GetNextSerialNumberFor(givenRole) : 1);
+}
+
+float CollegeForWarriors::GetTeachDurationForUnemployed() const {
+    if (!roleProgression) return 0.0f;
+    const SerialNumbersHolder* numbers = serialNumbersHolder.Get();
+    return roleProgression->GetDurationForNextLevel(0, numbers ? numbers->GetNextSerialNumberFor(givenRole) : 1);
+}
+
+bool CollegeForWarriors::CanSelectedUnitBeTeached() const {
+    const Unit* unit = cachedSelectedUnit.Get();
+    if (!unit) return false;
+    const UnitsQuantity* counter = quantity.Get();
+    return unit->GetCurrentRole() != UnitRole::Unemployed || !counter || !counter->HaveMaxSettlersForRole(givenRole);
+}
+
+int CollegeForWarriors::LearnersOnTheirWay() const {
+    int learners = 0;
+    for (const CollegeForWarriors* school : GetScene().FindObjectsOfType<CollegeForWarriors>(true)) {
+        if (school->isTeaching) ++learners;
+    }
+    return learners;
+}
+
+bool CollegeForWarriors::HaveMaxWarriors() const {
+    const UnitsQuantity* counter = quantity.Get();
+    if (!counter) return true;
+    return counter->GetWarriorsCount() + LearnersOnTheirWay() >= counter->currentMaxWarriors;
+}
+
+// --- The panel, each frame ---
+
+void CollegeForWarriors::ShowNobody() {
+    canInteract = false;
+    // Built once: a built school shows no price of a next level it never takes.
+    if (CollegePresentor* panel = collegePresentor.Get()) panel->ShowInfoWhileNobodySelected(BuildState::MaxLevel);
+}
+
+void CollegeForWarriors::Update() {
+    if (!playerIsClose || buildingState == BuildState::NotAvailable) return;
+    // A site and a build under way look as at any other building.
+    if (!IsBuilt()) {
+        Building::Update();
+        return;
+    }
+    CollegePresentor* panel = collegePresentor.Get();
+    if (isTeaching) {
+        canInteract = false;
+        if (panel) panel->ShowInfoWhileLearning();
+        return;
+    }
+    const SquadController* party = squad.Get();
+    cachedSelectedUnit = Engine::Handle<Unit>(party ? party->GetSelectedUnit() : nullptr);
+    const Unit* unit = cachedSelectedUnit.Get();
+    if (!unit || unit->GetCurrentRole() != UnitRole::Unemployed) {
+        ShowNobody();
+        return;
+    }
+    canInteract = true;
+    cachedSkipPriceForTeaching = roleProgression ? roleProgression->GetSkipPriceForNextLevel(unit->GetCurrentLevel()) : 0;
+    if (panel) {
+        panel->SetInfoAboutLearner(true, GetTeachCostForUnemployed(), cachedSkipPriceForTeaching);
+        panel->ShowInfoWhileLearnerSelected(CanSelectedUnitBeTeached());
+    }
+}
+
+// --- Buttons ---
+
+void CollegeForWarriors::TryBuild() {
+    if (IsBuilt()) return;
+    Building::TryBuild();
+}
+
+void CollegeForWarriors::TryTeach() {
+    if (isTeaching) {
+        ShowCaution(CautionCase::SchoolIsBusy);
+        return;
+    }
+    // The settler the panel was drawn for must still be selected and the kind still have room, or
+    // a stale tap would pay for a unit that can no longer be taught.
+    Unit* unit = cachedSelectedUnit.Get();
+    const SquadController* party = squad.Get();
+    if (!playerIsClose || !IsBuilt() || !unit || !party || party->GetSelectedUnit() != unit) return;
+    if (unit->GetCurrentRole() != UnitRole::Unemployed || !CanSelectedUnitBeTeached()) return;
+    if (HaveMaxWarriors()) {
+        const Barrack* home = barrack.Get();
+        ShowCaution(home && home->IsBuilt() ? CautionCase::HaveMaxWarriors : CautionCase::NoBarrack);
+        return;
+    }
+    if (!Wallet::instance) {
+        Engine::Log::Error("No wallet to pay the teaching at " + GetObject().Name(), &GetObject());
+        return;
+    }
+    if (!Wallet::instance->TrySpendResources(GetTeachCostForUnemployed())) return;
+    unit->StartTransition(this);
+    // Read after the settler set off and before it takes the role: price and duration come from
+    // the same serial number's list.
+    teachingDuration = GetTeachDurationForUnemployed();
+    StartTeaching();
+}
+
+void CollegeForWarriors::StartTeaching() {
+    isTeaching = true;
+    teachingTimer = 0.0f;
+    ++teachCounter;
+    if (CollegePresentor* panel = collegePresentor.Get()) panel->SetSkipCostForLearning(cachedSkipPriceForTeaching);
+}
+
+bool CollegeForWarriors::CanSkipRunningTeaching() const { return isTeaching && teachingTimer < teachingDuration; }
+
+void CollegeForWarriors::SkipLearningForGems() {
+    if (!CanSkipRunningTeaching() || !Wallet::instance) return;
+    if (Wallet::instance->TrySpendDiamonds(cachedSkipPriceForTeaching)) teachingTimer = teachingDuration;
+}
+
+void CollegeForWarriors::SkipLearningForAds() {
+    if (!CanSkipRunningTeaching()) return;
+    // The reward may come frames later: it names the teaching it was asked for.
+    const Engine::Handle<CollegeForWarriors> self(this);
+    const int forTeaching = teachCounter;
+    Ads::RequestReward(GetScene(), [self, forTeaching] {
+        if (CollegeForWarriors* school = self.Get()) school->ConfirmTeachingSkip(forTeaching);
+    });
+}
+
+void CollegeForWarriors::ConfirmTeachingSkip(int forTeaching) {
+    // An old confirmation never finishes a later teaching for free.
+    if (forTeaching != teachCounter || !isTeaching) return;
+    teachingTimer = teachingDuration;
+}
+
+// --- Records ---
+
 Engine::Vector3 CollegeForWarriors::GetStandingPointForBuilder() const {
     Engine::Vector3 point = GetEntrancePoint();
     point.x += builderOffset;
@@ -11,7 +211,12 @@ void CollegeForWarriors::Setup(const SchoolSave& data) {
     isTeaching = data.teaching.isPerforming;
     teachingDuration = data.teaching.durationValue;
     teachingTimer = data.teaching.timerValue;
+    // A restored teaching may still be skipped at the price shown when it was started.
     cachedSkipPriceForTeaching = data.skipPrice;
+    if (isTeaching) {
+        ++teachCounter;
+        if (CollegePresentor* panel = collegePresentor.Get()) panel->SetSkipCostForLearning(data.skipPrice);
+    }
 }
 
 SaveState CollegeForWarriors::CaptureState() {

@@ -17,6 +17,8 @@ namespace {
 // Frame durations are floats: 60 s in frames of 0.02 s leaves a few microseconds over after the
 // 300th round. What is left below this is rounding, not time away.
 constexpr double roundingLeftover = 1e-4;
+// How many objects ahead of the one being stepped the replay asks the memory for.
+constexpr std::size_t prefetchDistance = 1;
 
 }  // namespace
 
@@ -78,9 +80,18 @@ void OfflineTimeAccomplisher::Begin() {
 }
 
 void OfflineTimeAccomplisher::RunEntitiesOnce() {
-    for (const Engine::Handle<OfflineEntity>& entity : allEntities) {
+    const std::size_t count = allEntities.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // While this object takes its steps, the next one's state is fetched from memory: with a
+        // thousand units each one's first step would otherwise wait for it.
+        if (i + prefetchDistance < count) {
+            if (const OfflineEntity* next = allEntities[i + prefetchDistance].Get()) {
+                __builtin_prefetch(next->Component());
+                __builtin_prefetch(&next->GetObject());
+            }
+        }
         // A unit taken back by the pool or destroyed during the round is left out from here on.
-        if (OfflineEntity* stepped = entity.Get(); stepped && stepped->doSomethingUseful) {
+        if (OfflineEntity* stepped = allEntities[i].Get(); stepped && stepped->doSomethingUseful) {
             stepped->DoSeveralUpdates(updatesCountPerFrame);
         }
     }

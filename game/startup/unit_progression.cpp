@@ -25,3 +25,9 @@ float UnitProgression::GetDurationForNextLevel(int currentLevel, int serialNumbe
 int UnitProgression::GetSkipPriceForNextLevel(int currentLevel) const {
     return ClampedEntry(skipPrices, currentLevel + 1, "skipPrices", id);
 }
+
+int UnitProgression::GetLastLevel(int serialNumber) const {
+    const std::vector<ResourcesAmount>& costs =
+        serialNumber == 2 ? costsFor2Unit : serialNumber == 1 ? costsFor1Unit : costsForNextUnits;
+    return static_cast<int>(costs.size()) - 1;
+}

@@ -25,4 +25,6 @@ public:
     ResourcesAmount GetCostsForNextLevel(int currentLevel, int serialNumber) const;
     float GetDurationForNextLevel(int currentLevel, int serialNumber) const;
     int GetSkipPriceForNextLevel(int currentLevel) const;
+    // The highest level the price list of that serial number reaches; -1 for an empty list.
+    int GetLastLevel(int serialNumber) const;
 };

@@ -244,7 +244,8 @@ TEST_P(EachBonus, StartsOnItsTargetsEndsWithItsTimerAndSurvivesASave) {
     Unit& cutter = SpawnWoodCutter();
     const float defaultSpeed = hero().GetWalkSpeed();
     Offer& offer = OfferOf(name);
-    const OfferParams& params = *offer.Params();
+    // A copy: the first start, whose records hold the parameters, ends before the second one.
+    const OfferParams params = *offer.Params();
     ASSERT_FALSE(Applied(name, hero(), defaultSpeed, params, Cutter(cutter)));
     FillSlots();
     int index = 0;

@@ -29,6 +29,8 @@
 #include "game/ui/unit_group_presentor.h"
 #include "game/ui/resource_presentor.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "scene/building_pictures.h"
 #include "scene/village_layout.h"
 #include "scene/village_scene.h"
 #include "tests/support/persistent_scene.h"
@@ -115,6 +117,24 @@ TEST_F(Village, EveryBuildingHasItsPartsAndTheWonBattlesBringThemIntoTheStreet) 
     for (const Building* building : village.buildings) {
         EXPECT_NE(building->GetBuildingState(), BuildState::NotAvailable) << building->GetObject().Name()
                                                                            << " never comes into the street";
+    }
+}
+
+// Buildings that share a balance record (the schools, the houses) still wear their own pictures.
+TEST_F(Village, EachBuildingWearsItsOwnPictureAtEveryLevel) {
+    for (std::size_t i = 0; i < village.buildings.size(); ++i) {
+        Building& building = *village.buildings[i];
+        const auto& place = VillageLayout::buildingPlaces[i];
+        SCOPED_TRACE(place.name);
+        if (place.type == BuildingType::Campfire) continue;
+        for (int level = 1; level <= 2; ++level) {
+            BuildingSave built(BuildState::Finished);
+            built.level = level;
+            building.Setup(built);
+            const auto* sprite = building.presentor->visual->GetComponent<Engine::SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->Picture(), BuildingPictures::Picture(place.pictureKind, level));
+        }
     }
 }
 

@@ -140,6 +140,26 @@ TEST(UiButton, ClicksOnlyWhenInteractableAndReleasedOverIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Every pointer click on an interactable button is announced once, before the button acts; a click
+// on a dropdown, a disabled button or nothing is not.
+TEST(UiButton, EventSystemAnnouncesEachButtonClickBeforeTheButtonActs) {
+    UiScene ui;
+    auto& button = ui.Box("Button", {200, 200}, {100, 60}).AddComponent<Button>();
+    ui.Box("List", {600, 200}, {100, 60}).AddComponent<Dropdown>();
+    std::vector<std::string> calls;
+    ui.events->OnButtonClick.Add([&](Button& clicked) { calls.push_back("heard " + clicked.GetObject().Name()); });
+    button.onClick.AddListener([&] { calls.push_back("clicked"); });
+
+    ui.Tap({200, 200});
+    EXPECT_EQ(calls, (std::vector<std::string>{"heard Button", "clicked"}));
+    calls.clear();
+    ui.Tap({600, 200});
+    ui.Tap({1000, 600});
+    button.interactable = false;
+    ui.Tap({200, 200});
+    EXPECT_TRUE(calls.empty());
+}
+
 // Records pointer down and up with their pointer ids.
 class PointerProbe : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
