@@ -39,6 +39,7 @@ std::string HelpText() {
            "                          at T tap-object NAME           at T walk-to NAME|X\n"
            "                          at T video watch|close|unavailable\n"
            "                          at T focus-lost|focus-gained|pause|resume|quit\n"
+           "                          at T kill   (ends at once, saving nothing, as a crash)\n"
            "                        NAME is an object's name or a unique tail of its path;\n"
            "                        a press that finds no visible, interactable button is\n"
            "                        reported with its line and the run exits with status 3\n"

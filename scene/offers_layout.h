@@ -18,9 +18,6 @@ inline constexpr float slotsRightMargin = 20.0f;
 inline constexpr Engine::Vector2 slotIconSize{60.0f, 60.0f};
 inline constexpr Engine::Vector2 slotTimerSize{88.0f, 26.0f};
 
-// The hero's skin that the super skin puts on: golden armour.
-inline constexpr const char* superSkinName = "war";
-
 inline constexpr Engine::Vector2 previewSize{640.0f, 360.0f};
 inline constexpr Engine::Vector2 previewIconSize{128.0f, 128.0f};
 inline constexpr Engine::Vector2 takeButtonSize{260.0f, 70.0f};

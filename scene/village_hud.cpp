@@ -144,10 +144,12 @@ Object& BuildMovementHint(Scene& scene, Object& canvas) {
     return hint;
 }
 
-// The tutorial's task line; the tutorial gives it its key.
+// The tutorial's task line; the tutorial gives it its key. It stands low between the movement
+// buttons, above the cinematic frame's bar, where neither the battle screen nor a building's panel
+// comes.
 Object& BuildTaskLine(Scene& scene, Object& canvas) {
     Object& task = UiObject(scene, "Tutorial task", canvas);
-    task.AddComponent<RectTransform>().Place({0.5f, 1.0f}, {0.0f, -120.0f}, {760.0f, 90.0f});
+    task.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, Layout::cinematicBarHeight + 40.0f}, {760.0f, 64.0f});
     task.AddComponent<Image>("ui/panel", Color::Hex(0x1E2A38, 0.8f));
     Object& line = UiObject(scene, "Tutorial task text", task);
     line.AddComponent<RectTransform>().Stretch(6.0f);

@@ -196,13 +196,8 @@ VillageOffers BuildVillageOffers(Scene& scene, Object& canvas, const VillageStre
         if (place.name == OfferName::SuperSkin) superSkin = object.GetComponent<Offer_SuperSkin>();
         if (place.name == OfferName::SpeedBoostHero) heroBoost = object.GetComponent<Offer_SpeedBoostHero>();
     }
-    if (superSkin) {
-        superSkin->heroSpeedBoost = Handle<Offer_SpeedBoostHero>(heroBoost);
-        // The golden armour goes on whenever the skin's bonus starts, restores included.
-        superSkin->OnHeroSkinBought.Add([hero = Handle<Player>(street.hero)] {
-            if (hero) hero->SetSkin(Layout::superSkinName);
-        });
-    }
+    // The shop puts the golden armour on whenever the skin's bonus starts, restores included.
+    if (superSkin) superSkin->heroSpeedBoost = Handle<Offer_SpeedBoostHero>(heroBoost);
     built.controller = &controller;
     built.superSkin = superSkin;
     return built;

@@ -1,7 +1,9 @@
 #include <string>
 
 #include "engine/log/log.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/scene/object_lookup.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -38,8 +40,11 @@ inline constexpr float pointerMoveSpeed = 14.0f;
 inline constexpr float pointerRotationSpeed = 300.0f;
 inline constexpr float straightOverUnit = 1.5f;
 inline constexpr float straightOverBuilding = 3.0f;
-inline constexpr Vector3 overButton{0.0f, 0.7f, 0.0f};
-inline constexpr Vector2 pointerSize{0.6f, 0.9f};
+inline constexpr Vector3 overButton{0.0f, 0.05f, 0.0f};
+// The arrow, in interface units of a world canvas: 0.6 by 0.9 world units.
+inline constexpr Vector2 pointerSize{60.0f, 90.0f};
+inline constexpr float pointerUnitsPerPixel = 0.01f;
+inline constexpr int pointerSortingOrder = 100;
 // The way to the first two battles: their left places, where the tutorial sends the squad.
 inline constexpr float firstBattleX = -96.0f;
 inline constexpr float secondBattleX = -91.0f;
@@ -128,11 +133,18 @@ Object& BuildAnchor(Scene& scene, Object& root, const std::string& name, float x
 
 PointerBrain& BuildPointer(Scene& scene, Object& root) {
     Object& object = scene.CreateObject("Tutorial pointer", &root);
-    Object& visual = scene.CreateObject("Arrow", &object);
-    auto& sprite = visual.AddComponent<SpriteRenderer>("ui/tutorial_pointer", TutorialLayout::pointerSize);
-    // The arrow's tip is the pointer's point.
-    sprite.SetPivot({0.5f, 0.0f});
-    sprite.SetSortingLayerName("Foreground");
+    // A world-space canvas of its own, drawn after the buildings' panels so that the arrow shows over
+    // the button it points at; its tip is the pointer's point, and it takes no taps.
+    Object& visual = UiObject(scene, "Arrow", object);
+    auto& canvas = visual.AddComponent<Canvas>(CanvasMode::WorldSpace);
+    canvas.worldUnitsPerUnit = TutorialLayout::pointerUnitsPerPixel;
+    canvas.sortingOrder = TutorialLayout::pointerSortingOrder;
+    visual.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, TutorialLayout::pointerSize, {0.5f, 0.0f});
+    Object& picture = UiObject(scene, "Arrow picture", visual);
+    auto& layout = picture.AddComponent<RectTransform>();
+    layout.Stretch();
+    layout.pivot = {0.5f, 0.0f};
+    picture.AddComponent<Image>("ui/tutorial_pointer").raycastTarget = false;
     visual.SetActive(false);
     auto& pointer = object.AddComponent<PointerBrain>();
     pointer.visual = Handle<Object>(visual);
@@ -168,9 +180,10 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
     for (const char* round : {"first", "second"}) {
         const bool first = std::string(round) == "first";
         if (!first) {
-            list.EndBy<CanInteractWithUnit>(
-                    list.Add<TutorialStep>("Meet the knight coming back", HidingPointer(Task("tutorial_nextRound"))))
-                .targetRole = UnitRole::Knight;
+            StepData meet = HidingPointer(Task("tutorial_nextRound"));
+            meet.showTask = true;
+            list.EndBy<CanInteractWithUnit>(list.Add<TutorialStep>("Meet the knight coming back", meet)).targetRole =
+                UnitRole::Knight;
         }
         list.EndBy<RecruitUnit>(list.Add<TutorialStep>(std::string("Recruit the knight for the ") + round + " round",
                                                        Task("tutorial_recruit")))
@@ -180,8 +193,11 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
                                                                         Handle<Object>(firstBattle),
                                                                         PointerTargetType::Building)))
             .controller = Handle<Vastholm::Battle::BattleController>(battleHandle);
+        // The battle screen's title and health bars take the top of the screen: the task line
+        // makes room until the round is over, and the pointer shows the way.
         StepData wait = HidingPointer(Task(first ? "tutorial_waitForEnemies" : "tutorial_nextRound"));
         wait.disableUnitSelection = true;
+        wait.hideTask = true;
         list.EndBy<ReadyToFight>(list.Add<TutorialStep>(std::string("Wait for the ") + round + " round", wait))
             .controller = Handle<Vastholm::Battle::BattleController>(battleHandle);
         list.EndBy<TapTheButton>(list.Add<TutorialStep>(std::string("Start the ") + round + " fight",
@@ -194,8 +210,9 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
             .button = Handle<Button>(collect ? collect->GetComponent<Button>() : nullptr);
     }
     // The battle is won and its buildings stand in the street as sites: checkpoint.
-    list.Add<Step_WairForBuildingToAppear>("Castle appears", HidingPointer(Task("tutorial_buildCastle", true))).target =
-        list.FindPart<Building>("Castle");
+    StepData won = HidingPointer(Task("tutorial_buildCastle", true));
+    won.showTask = true;
+    list.Add<Step_WairForBuildingToAppear>("Castle appears", won).target = list.FindPart<Building>("Castle");
     // The tutorial's builder comes to the campfire: recruit him, walk to the castle, build it.
     auto buildStep = [&list](const std::string& name, const char* key, const std::string& building) {
         auto& step = list.Add<Step_BuildSomething>("Build " + name, Task(key, true));
@@ -244,6 +261,8 @@ void BuildSteps(StepList& list, Object& firstBattle, Object& secondBattle, Vasth
     auto& train = list.Add<Step_TrainBuilder>("Train the builder", Task("tutorial_trainBuilder", true));
     train.school = list.FindPart<College>("Builders' school");
     train.teachButton = list.Find("Builders' school/Buttons/Teach button");
+    // Four villagers fill the village: a house makes room for the next.
+    buildStep("the house", "tutorial_buildHouse", "House");
     // A second meal for a second newcomer, who becomes the second knight.
     meal("tutorial_secondMeal");
     auto* knightSchool = buildStep("the knights' school", "tutorial_buildKnightSchool", "Knights' school");

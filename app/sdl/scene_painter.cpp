@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
 
@@ -147,6 +148,16 @@ void ScenePainter::PaintImage(const Engine::UiDrawItem& item, const SDL_FRect& r
     const SDL_Rect src{0, static_cast<int>(std::lround(h * (1.0f - shareY))), std::max(1, static_cast<int>(std::lround(w * shareX))),
                        std::max(1, static_cast<int>(std::lround(h * shareY)))};
     Tint(texture, color);
+    // An image turned about z (the tutorial's pointer) turns about its rectangle's pivot:
+    // counter-clockwise in the world is clockwise for the window's downward y.
+    const float turn = image.GetTransform().EulerAngles().z;
+    if (turn != 0.0f) {
+        const auto* layout = image.GetComponent<Engine::RectTransform>();
+        const Engine::Vector2 pivot = layout ? layout->pivot : Engine::Vector2{0.5f, 0.5f};
+        const SDL_FPoint centre{dst.w * pivot.x, dst.h * (1.0f - pivot.y)};
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, -static_cast<double>(turn), &centre, SDL_FLIP_NONE);
+        return;
+    }
     SDL_RenderCopyF(renderer, texture, &src, &dst);
 }
 

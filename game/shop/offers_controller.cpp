@@ -13,6 +13,7 @@ void OffersController::OnCreate() {
     }
     isWorking = false;
     timer = slotParams ? slotParams->cooldown : 0.0f;
+    firstCooldown = timer;
 }
 
 void OffersController::OnDestroy() {
@@ -22,6 +23,8 @@ void OffersController::OnDestroy() {
 }
 
 void OffersController::Setup() {
+    if (setUp) StartAfresh();
+    setUp = true;
     const float duration = slotParams ? slotParams->showInSlotDuration : 0.0f;
     for (const auto& slot : allSlots) {
         if (OfferSlot* place = slot.Get()) place->Setup(duration);
@@ -94,6 +97,16 @@ Offer* OffersController::PickOffer() const {
     Engine::IRandom* random = GetScene().GetServices().random;
     const int drawn = random ? random->Range(0, static_cast<int>(eligible.size())) : 0;
     return eligible[static_cast<std::size_t>(drawn)];
+}
+
+void OffersController::StartAfresh() {
+    for (const auto& slot : allSlots) {
+        OfferSlot* place = slot.Get();
+        if (place && place->HasOffer()) place->ClearSlot();
+    }
+    isWorking = false;
+    isCounting = false;
+    timer = firstCooldown;
 }
 
 void OffersController::HandleOfferFinishShowing() {

@@ -29,8 +29,9 @@ public:
     bool IsCounting() const { return isCounting; }
     float Timer() const { return timer; }
 
-    // Called by the slots' page once it is read: hands the slots their show duration and lets
-    // every offer find its targets.
+    // Called by the slots' page once it is read, at every start of the loading sequence: hands the
+    // slots their show duration and lets every offer find its targets. A later start (the save
+    // deleted and the game begun again) first empties the slots and waits for the battles anew.
     void Setup();
     // The battles won so far, at start and after each won battle: past `startAfterFight` the
     // offers start.
@@ -56,8 +57,12 @@ private:
     // Uniform among the offers that may be shown now; nullptr when none may.
     Offer* PickOffer() const;
     void HandleOfferFinishShowing();
+    void StartAfresh();
 
     bool isWorking = false;
     bool isCounting = false;
     float timer = 0.0f;
+    // The cooldown the first fill of a start waits for.
+    float firstCooldown = 0.0f;
+    bool setUp = false;
 };

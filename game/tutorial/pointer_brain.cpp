@@ -122,7 +122,7 @@ bool PointerBrain::CalculateForWorldTarget(float straightDistance, float straigh
     const float targetX = aim->GetTransform().Position().x;
     const Engine::Object* hero = player.Get();
     const float playerX = hero ? hero->GetTransform().Position().x : targetX;
-    desiredPosition = PointerPositionOverTarget(targetX, playerX, maxDistanceFromPlayer, defaultHeight);
+    desiredPosition = PointerPositionOverTarget(targetX, playerX, maxDistanceFromPlayer, defaultHeight, edgeInset);
     if (const std::optional<float> angle = PointerAngleToTarget(targetX, playerX, maxDistanceFromPlayer,
                                                                  straightDistance, leftRotation.z, rightRotation.z,
                                                                  straightAngle)) {

@@ -26,6 +26,9 @@ public:
     float minDistanceForPointingOnBuilding = 2.0f;
     float defaultHeight = 4.0f;
     Engine::Vector3 deltaPositonForButton{0.0f, 0.8f, 0.0f};
+    // How far inside the screen edge the pointer waits for a target off screen: at the edge itself
+    // (half a unit past it, where the reach is measured) it could not be seen.
+    float edgeInset = 1.5f;
     // Turns about z, in degrees: towards a target on the left, on the right, and straight down.
     Engine::Vector3 leftRotation{0.0f, 0.0f, -90.0f};
     Engine::Vector3 rightRotation{0.0f, 0.0f, 90.0f};

@@ -2,10 +2,11 @@
 
 namespace Vastholm::Tutorial {
 
-Engine::Vector3 PointerPositionOverTarget(float targetX, float playerX, float reach, float height) {
+Engine::Vector3 PointerPositionOverTarget(float targetX, float playerX, float reach, float height,
+                                          float edgeInset) {
     if (targetX - reach < playerX && playerX < targetX + reach) return {targetX, height, 0.0f};
     const float side = targetX - playerX < 0.0f ? -1.0f : 1.0f;
-    return {playerX + side * reach, height, 0.0f};
+    return {playerX + side * (reach - edgeInset), height, 0.0f};
 }
 
 std::optional<float> PointerAngleToTarget(float targetX, float playerX, float reach, float straightDistance,

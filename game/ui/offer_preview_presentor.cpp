@@ -23,5 +23,9 @@ bool OfferPreviewPresentor::IsOpen() const {
 }
 
 void OfferPreviewPresentor::SetTimerText(float timerValue) {
-    if (Engine::Text* text = timer.Get()) text->text = OfferPreviewTimerText(timerValue);
+    Engine::Text* text = timer.Get();
+    if (!text) return;
+    const long long seconds = OfferTimerShownSeconds(timerValue);
+    if (seconds != shownSeconds) text->text = OfferPreviewTimerText(timerValue);
+    shownSeconds = seconds;
 }

@@ -26,4 +26,8 @@ public:
     bool IsOpen() const;
     // Writes the time ("1:02:05").
     void SetTimerText(float timerValue);
+
+private:
+    // What the timer shows now, so that a frame without a new second writes nothing.
+    long long shownSeconds = -1;
 };

@@ -20,7 +20,9 @@ void OfferSlotPresentor::Setup(const std::string& iconName, Engine::Color color)
 void OfferSlotPresentor::SetTimerText(float timerValue) {
     Engine::Text* text = timer.Get();
     if (!text) return;
-    text->text = OfferSlotTimerText(timerValue);
+    const long long seconds = OfferTimerShownSeconds(timerValue);
+    if (seconds != shownSeconds) text->text = OfferSlotTimerText(timerValue);
+    shownSeconds = seconds;
     text->GetObject().SetActive(true);
     if (Engine::Object* strip = timerBack.Get()) strip->SetActive(true);
 }

@@ -30,4 +30,8 @@ public:
     // Writes the time left ("2:05") and shows it.
     void SetTimerText(float timerValue);
     void HideTimer();
+
+private:
+    // What the timer shows now, so that a frame without a new second writes nothing.
+    long long shownSeconds = -1;
 };

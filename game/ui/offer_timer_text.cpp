@@ -15,16 +15,20 @@ struct Clock {
 };
 
 Clock Split(float remainingSeconds) {
-    // Longer than any offer lasts, and safely inside the integer's range.
-    constexpr double longest = 1.0e12;
-    const double remaining = remainingSeconds > 0.0f ? std::min(std::ceil(static_cast<double>(remainingSeconds)), longest) : 0.0;
-    const auto total = static_cast<std::int64_t>(remaining);
+    const std::int64_t total = OfferTimerShownSeconds(remainingSeconds);
     return {total / 3600, total % 3600 / 60, total % 60};
 }
 
 std::string TwoDigits(std::int64_t value) { return AddZeroIfNeed(std::to_string(value)); }
 
 }  // namespace
+
+long long OfferTimerShownSeconds(float remainingSeconds) {
+    // Longer than any offer lasts, and safely inside the integer's range.
+    constexpr double longest = 1.0e12;
+    const double remaining = remainingSeconds > 0.0f ? std::min(std::ceil(static_cast<double>(remainingSeconds)), longest) : 0.0;
+    return static_cast<long long>(remaining);
+}
 
 std::string OfferPreviewTimerText(float remainingSeconds) {
     const Clock clock = Split(remainingSeconds);

@@ -8,3 +8,5 @@
 std::string OfferPreviewTimerText(float remainingSeconds);
 // The same on a slot, where the hours are left out while there are none: "2:05".
 std::string OfferSlotTimerText(float remainingSeconds);
+// The whole seconds those texts show: a text needs writing again only when this changes.
+long long OfferTimerShownSeconds(float remainingSeconds);

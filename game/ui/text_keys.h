@@ -36,13 +36,13 @@ inline constexpr std::array<std::string_view, 13> shop = {
 };
 
 // The tutorial's task lines, in the order the tutorial reaches them.
-inline constexpr std::array<std::string_view, 26> tutorial = {
+inline constexpr std::array<std::string_view, 27> tutorial = {
     "tutorial_walk",           "tutorial_recruit",        "tutorial_goToBattle",     "tutorial_waitForEnemies",
     "tutorial_startFight",     "tutorial_collectReward",  "tutorial_nextRound",      "tutorial_buildCastle",
     "tutorial_buildKitchen",   "tutorial_hireCook",       "tutorial_orderMeal",      "tutorial_carrySoup",
     "tutorial_newSettler",     "tutorial_buildLoggerSchool", "tutorial_teachLogger", "tutorial_harvestWood",
     "tutorial_buildStorage",   "tutorial_waitForWood",    "tutorial_buildSchool",    "tutorial_trainBuilder",
-    "tutorial_secondMeal",     "tutorial_buildKnightSchool", "tutorial_teachKnight", "tutorial_nextBattle",
+    "tutorial_buildHouse",     "tutorial_secondMeal",     "tutorial_buildKnightSchool", "tutorial_teachKnight", "tutorial_nextBattle",
     "tutorial_teachBuilder",   "tutorial_done",
 };
 

@@ -32,6 +32,7 @@
 #include "game/shop/shop_controller.h"
 #include "game/ui/panel_closer.h"
 #include "game/ui/resource_presentor.h"
+#include "game/shop/offers_controller.h"
 #include "game/units/unit.h"
 #include "game/units/unit_spawner.h"
 #include "scene/battle_layout.h"
@@ -327,6 +328,20 @@ TEST_F(BattleFlow, WinningTheLastRoundOpensTheNextBattleAndItsBuildings) {
     // The next battle's place appeared off the hero's feet: no round starts by itself.
     EXPECT_FALSE(battle->HasCurrentCenter());
     EXPECT_FALSE(Shown(screen->NoArmyAlert));
+}
+
+// A won battle reports the battles won to the offers, which start once they pass startAfterFight.
+TEST_F(BattleFlow, WinningTheLastRoundTellsTheOffersHowManyBattlesAreWon) {
+    village.balance->Records().slot.startAfterFight = 0;
+    battle->Setup(BattlesSave{0, 1});
+    ASSERT_NE(village.offers, nullptr);
+    EXPECT_FALSE(village.offers->IsWorking()) << "no battle won yet";
+    Recruit(UnitRole::Knight, -85.0f);
+    FightAndWin();
+    EXPECT_FALSE(village.offers->IsWorking()) << "not before the reward is collected";
+    Press("Collect button");
+    EXPECT_TRUE(village.offers->IsWorking());
+    EXPECT_TRUE(village.offers->IsCounting()) << "every slot is empty";
 }
 
 // From the battle named by the scene value on, the hero and the warriors walk back to the retreat

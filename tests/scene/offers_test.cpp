@@ -26,6 +26,7 @@
 #include "game/startup/balance_records.h"
 #include "game/startup/balance_records_asset.h"
 #include "game/startup/game_loader.h"
+#include "game/ui/development_panel.h"
 #include "game/ui/offer_preview_presentor.h"
 #include "game/ui/offer_slot_presentor.h"
 #include "game/ui/offer_timer_text.h"
@@ -414,6 +415,38 @@ TEST(OffersWithoutVideo, AnOfferThatGetsNoVideoStaysInItsSlotUntaken) {
     EXPECT_FALSE(boost.IsActive());
     EXPECT_EQ(slot.CurrentOffer(), &boost);
     EXPECT_TRUE(boost.preview->IsOpen()) << "the player may try again";
+}
+
+}  // namespace
+
+namespace {
+
+// The developer panel deletes the save and begins again in the same scene: the new game's slots are
+// empty and wait for its own battles, and no bonus of the old game goes on.
+TEST_F(Offers, ADeletedSaveBeginsTheOffersAgain) {
+    FillSlots();
+    Offer& boost = OfferOf(OfferName::SpeedBoostHero);
+    if (!boost.AlreadyShowen()) {
+        Slot(0).ClearSlot();
+        Slot(0).SetOffer(&boost);
+    }
+    boost.ConfirmOffer();
+    ASSERT_NE(hero().GetWalkSpeed(), VillageLayout::heroSpeed);
+    DevelopmentPanel* panel = scene().FindObjectOfType<DevelopmentPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    bool ready = false;
+    game->village.loader->OnGameReadyToPlay.Add([&ready] { ready = true; });
+    panel->DeleteSaving();
+    for (int i = 0; i < 2000 && !ready; ++i) scene().Step(0.02f);
+    ASSERT_TRUE(ready);
+    EXPECT_FALSE(controller().IsWorking());
+    for (int i = 0; i < OffersController::slotCount; ++i) EXPECT_FALSE(Slot(i).HasOffer());
+    EXPECT_FALSE(boost.IsActive());
+    EXPECT_FLOAT_EQ(hero().GetWalkSpeed(), VillageLayout::heroSpeed);
+    const std::size_t listeners = scene().FindObjectOfType<UnitSpawner>()->OnUnitSpawned.Count();
+    EXPECT_EQ(listeners, 3u) << "the three unit offers, once each";
+    FillSlots();
+    for (int i = 0; i < OffersController::slotCount; ++i) EXPECT_TRUE(Slot(i).HasOffer());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 #include <sys/wait.h>
 
 #include "tests/support/scripted_run.h"
@@ -15,39 +16,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A whole new game played the way the tutorial's pointer leads, with nothing but walks, taps and
-// presses: the knight is recruited and wins both rounds of the first battle, the builder the
-// battle brings builds the castle and the kitchen, the settler who comes is hired as the cook, the
-// first meal is cooked and carried to the campfire, and the newcomer it draws arrives.
-const char* const newGameScript =
-    "at 0.5 walk-to Unit 1\n"
-    "at 9   tap-object Unit 1\n"
-    "at 10  walk-to -90\n"
-    "at 40  press Fight button\n"
-    "at 75  press Collect button\n"
-    "at 80  tap-object Unit 1\n"
-    "at 81  walk-to -90\n"
-    "at 105 press Fight button\n"
-    "at 140 press Collect button\n"
-    "at 141 walk-to Unit 2\n"
-    "at 167 tap-object Unit 2\n"
-    "at 168 walk-to Castle\n"
-    "at 177 tap-object Unit 2\n"
-    "at 178 press Castle/Buttons/Build button\n"
-    "at 205 walk-to Unit 2\n"
-    "at 212 tap-object Unit 2\n"
-    "at 213 walk-to Kitchen\n"
-    "at 221 tap-object Unit 2\n"
-    "at 222 press Kitchen/Buttons/Build button\n"
-    "at 250 walk-to Unit 3\n"
-    "at 253 tap-object Unit 3\n"
-    "at 254 walk-to Kitchen\n"
-    "at 257 tap-object Unit 3\n"
-    "at 258 press Kitchen/Buttons/Hire button\n"
-    "at 265 press Kitchen/Buttons/Cook button\n"
-    "at 290 press Kitchen/Buttons/Get food button\n"
-    "at 291 walk-to Campfire\n"
-    "at 296 press Campfire/Buttons/Set food button\n";
+// The walk-through the README shows: a whole new game played the way the tutorial's pointer
+// leads, with nothing but walks, taps and presses (a press on a hidden button fails the run).
+std::string WalkThrough() {
+    std::ifstream in("docs/tutorial.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct ScriptedTutorial : ::testing::Test {
     Testing::ScriptedRun run;
@@ -70,23 +46,37 @@ struct ScriptedTutorial : ::testing::Test {
     }
 };
 
-TEST_F(ScriptedTutorial, ANewGameFollowsThePointerFromTheFirstWalkToTheFirstNewcomer) {
-    const Json state = run.Play(std::string(newGameScript) + "at 330 quit\n", "tutorial", SceneOption("tutorial"));
+// The knight wins the first battle; the builder it brings builds the castle, the kitchen, the
+// wood cutters' school, the storage, the builders' school, a house and the knights' school; the
+// first settler is hired as the cook, two meals draw two newcomers, the first becomes a wood cutter
+// whose wood reaches the storage, and the builder trains to level 2. The tutorial then waits for the
+// second newcomer's teaching at the knights' school.
+TEST_F(ScriptedTutorial, ANewGameFollowsThePointerFromTheFirstWalkToTheKnightsSchool) {
+    const std::string script = WalkThrough();
+    ASSERT_FALSE(script.empty());
+    const Json state = run.Play(script, "tutorial", SceneOption("tutorial"));
     const Json scene = Scene("tutorial");
     const Json& tutorial = scene.at("tutorial");
     EXPECT_TRUE(tutorial.at("running").get<bool>());
-    EXPECT_EQ(tutorial.at("stepName"), "19 Build the wood cutters' school");
-    EXPECT_EQ(Checkpoint(state), 19);
-    // The pointer leads on: to the builder, who is to be recruited for the next build.
+    EXPECT_EQ(tutorial.at("stepName"), "31 Teach the knight");
+    EXPECT_EQ(Checkpoint(state), 31);
+    // The pointer leads on: to the newcomer, who is to be recruited for his teaching.
     ASSERT_FALSE(tutorial.at("pointer").is_null());
-    EXPECT_EQ(tutorial.at("pointer").at("target"), "Population/Units pool/Unit 2");
-    // The kitchen is built once: it stands at its top level at once.
-    for (const auto& [built, builtState] : {std::pair{"Castle", "Finished"}, std::pair{"Kitchen", "MaxLevel"}}) {
+    EXPECT_EQ(tutorial.at("pointer").at("target"), "Unit 5");
+    // Built: finished, or at the top level at once for a building built only once (the kitchen).
+    for (const char* built : {"Castle", "Kitchen", "Wood cutters' school", "Storage", "Builders' school", "House",
+                              "Knights' school"}) {
         const Json* building = FindObject(scene, built);
         ASSERT_NE(building, nullptr) << built;
-        EXPECT_EQ(building->at("building").at("state"), builtState) << built;
+        const std::string builtState = building->at("building").at("state").get<std::string>();
+        EXPECT_TRUE(builtState == "Finished" || builtState == "MaxLevel") << built << ": " << builtState;
     }
-    EXPECT_NE(FindObject(scene, "Unit 4"), nullptr) << "the newcomer the soup drew";
+    std::vector<std::pair<std::string, int>> units;
+    for (const Json& unit : state.at("all_units").at("AllUnitsSaveHolder").at("units")) {
+        units.emplace_back(unit.at("currentRole").get<std::string>(), unit.at("level").get<int>());
+    }
+    EXPECT_EQ(units, (std::vector<std::pair<std::string, int>>{
+                         {"Knight", 1}, {"Builder", 2}, {"Cook", 1}, {"WoodCutter", 1}, {"Unemployed", 0}}));
 }
 
 // Killed right after the castle is built (a checkpoint: "Build the kitchen" starts), the game

@@ -39,6 +39,12 @@ TEST(PointerGeometry, ThePointerHangsOverTheTargetOnScreenAndAtTheEdgeOtherwise)
     }
 }
 
+TEST(PointerGeometry, AWaitingPointerStaysInsideTheScreenEdge) {
+    EXPECT_FLOAT_EQ(PointerPositionOverTarget(30.0f, 5.0f, 8.0f, 4.5f, 1.5f).x, 11.5f);
+    EXPECT_FLOAT_EQ(PointerPositionOverTarget(-30.0f, 5.0f, 8.0f, 4.5f, 1.5f).x, -1.5f);
+    EXPECT_FLOAT_EQ(PointerPositionOverTarget(10.0f, 5.0f, 8.0f, 4.5f, 1.5f).x, 10.0f) << "on screen: over it";
+}
+
 TEST(PointerGeometry, ThePointerTurnsFromSidewaysToStraightAsTheHeroComesNear) {
     struct Case {
         const char* name;
