@@ -16,7 +16,9 @@ void MusicPlayer::Setup() {
     currentClip = -1;
     lastClip = -1;
     sources.clear();
-    for (const Engine::AudioClip& clip : clips) {
+    for (Engine::AudioClip& clip : clips) {
+        // Whole pieces of music: streamed, so only the one playing is read, a little at a time.
+        clip.streamed = true;
         sources.push_back(&GetObject().AddComponent<Engine::AudioSource>(clip, true, musicVolume));
     }
 }

@@ -21,7 +21,8 @@ public:
     std::vector<Engine::AudioClip> clips;
     bool enableRepeatClips = false;
 
-    // One source per clip, looping, at volume 0.5, not playing; no clip started yet.
+    // One source per clip, looping, at volume 0.5, not playing; no clip started yet. The clips are
+    // marked streamed: a player holds one clip at a time, and music is long.
     void Setup();
     // Starts the next clip at once and keeps the playlist going.
     void Play();

@@ -1,5 +1,6 @@
 #include "game/battle/ally_projectile.h"
 
+#include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "game/battle/enemy_battle_actor.h"
 
@@ -18,8 +19,9 @@ bool AllyProjectile::TargetPosition(Engine::Vector3& position) const {
 }
 
 bool AllyProjectile::TargetIsDead() const {
+    // An enemy gone back to its pool (walked off after the round) is as good as dead to a shot.
     const EnemyBattleActor* enemy = target.Get();
-    return !enemy || enemy->IsDead();
+    return !enemy || enemy->IsDead() || !enemy->GetObject().ActiveInHierarchy();
 }
 
 void AllyProjectile::HitTarget(float amount) {

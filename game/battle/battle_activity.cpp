@@ -8,7 +8,6 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/enemy_battle_actor.h"
-#include "game/battle/fighter_text.h"
 #include "game/battle/health_bar.h"
 #include "game/battle/projectiles_spawner.h"
 #include "game/startup/battle_actor_stats.h"
@@ -85,6 +84,8 @@ void BattleActivity::SetStats() {
     currentHealth = cachedMaxHealth;
     cachedDamage = stats->DamageAt(level);
 }
+
+bool BattleActivity::IsInBattle() const { return unit && unit->GetCurrentActivity() == ActivityName::Battle; }
 
 bool BattleActivity::ReadyToBattle() const {
     return Engine::Vector3::PlaneDistance(GetTransform().Position(), battleStartPosition) <= readyDistance;
@@ -303,7 +304,7 @@ void BattleActivity::HideBar() {
 std::string BattleActivity::Describe() const {
     const EnemyBattleActor* enemy = closestEnemy.Get();
     if (!enemy) return "Closest enemy for " + GetObject().Name() + " is null";
-    return "Closest enemy for " + GetObject().Name() + " is " + FighterText::UnitName(enemy->GetObject());
+    return "Closest enemy for " + GetObject().Name() + " is " + enemy->GetObject().Name();
 }
 
 }  // namespace Vastholm::Battle

@@ -67,6 +67,8 @@ public:
     // An enemy's blow or projectile: the bar and the side's bar follow; at 0 the warrior falls.
     void TakeDamage(float amount);
     bool IsDead() const { return currentHealth <= 0.0f; }
+    // Whether the unit runs this activity now (it has not gone home).
+    bool IsInBattle() const;
     // Called by the unit when it leaves the activity.
     void HandleUnitExitBattleActivity();
 

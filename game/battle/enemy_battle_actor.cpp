@@ -9,7 +9,6 @@
 #include "engine/log/log.h"
 #include "game/battle/battle_activity.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/fighter_text.h"
 #include "game/battle/health_bar.h"
 #include "game/battle/projectiles_spawner.h"
 #include "game/startup/all_battles_data.h"
@@ -287,7 +286,7 @@ void EnemyBattleActor::OnDisable() {
 std::string EnemyBattleActor::Describe() const {
     const BattleActivity* warrior = closestEnemy.Get();
     if (!warrior) return "Closest enemy for " + GetObject().Name() + " is null";
-    return "Closest enemy for " + GetObject().Name() + " is " + FighterText::UnitName(warrior->GetObject());
+    return "Closest enemy for " + GetObject().Name() + " is " + warrior->GetObject().Name();
 }
 
 }  // namespace Vastholm::Battle

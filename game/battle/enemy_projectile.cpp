@@ -18,8 +18,9 @@ bool EnemyProjectile::TargetPosition(Engine::Vector3& position) const {
 }
 
 bool EnemyProjectile::TargetIsDead() const {
+    // A warrior already off the field (gone home) is out of the fight for a shot too.
     const BattleActivity* warrior = target.Get();
-    return !warrior || warrior->IsDead();
+    return !warrior || warrior->IsDead() || !warrior->IsInBattle();
 }
 
 void EnemyProjectile::HitTarget(float amount) {

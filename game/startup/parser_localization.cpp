@@ -23,6 +23,17 @@ std::string Parser_Localization::PrepareText(std::string_view cell) {
 
 void Parser_Localization::ProcessData() {
     GoogleSheetParserBase::ProcessData();
+    if (tablesBuilt > 0 && rawData == builtFrom) {
+        // The same page again: its texts, and its warnings, were had already. The table is still
+        // handed over, so the language is chosen again just as a fresh parse would.
+        if (localization != nullptr) {
+            localization->SetParsedLocalization(builtTable);
+        } else {
+            Engine::Log::Error("Parser_Localization has no LocalizationManager", &GetObject());
+        }
+        MarkDone();
+        return;
+    }
     LocalizationTable result;
     for (int row = 1; row < RowCount(); ++row) {
         const std::string_view key = CellView(row, 0);
@@ -40,6 +51,9 @@ void Parser_Localization::ProcessData() {
         }
         entry->second = {std::move(russian), std::move(english)};
     }
+    builtFrom = rawData;
+    builtTable = result;
+    ++tablesBuilt;
     if (localization != nullptr) {
         localization->SetParsedLocalization(std::move(result));
     } else {

@@ -19,4 +19,12 @@ public:
 
     // The preparation of one text, for tests and tools.
     static std::string PrepareText(std::string_view cell);
+    // How many times a page was turned into a table; a page that is the same text as the last one
+    // hands that table over again instead (the loading screen's copy and the start's fallback).
+    int TablesBuilt() const { return tablesBuilt; }
+
+private:
+    std::string builtFrom;
+    LocalizationTable builtTable;
+    int tablesBuilt = 0;
 };

@@ -16,6 +16,9 @@
 #include "game/battle/battle_presentor.h"
 #include "game/battle/centers_pair.h"
 #include "game/battle/enemy_battle_actor.h"
+#include "game/battle/ally_projectile.h"
+#include "game/battle/enemy_projectile.h"
+#include "game/battle/projectiles_spawner.h"
 #include "game/economy/wallet.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
@@ -317,6 +320,42 @@ TEST_F(Fighters, HandlersLeaveWithTheRoundAndEventsSurviveChangesWhileRaised) {
     enemy.Setup(stats, RoundData{}, {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, 1, 0.0f);
     EXPECT_EQ(enemy.OnActorDeath.Count(), 0u);
     EXPECT_EQ(enemy.GetCurrentAnimator()->GetAnimationState()->OnEvent.Count(), 2u);
+}
+
+// Archers and wizards shoot arrows and fireballs from their pools, the enemies' shooters and mages
+// theirs; each shot that lands takes its shooter's damage off the target's health.
+TEST_F(Fighters, ShootersOfBothSidesStrikeWithTheirProjectiles) {
+    RoundData& round = Records().battles.battles.at(0).rounds.at(0);
+    round = RoundData{};
+    round.shooterCount = 1;
+    round.magicCount = 1;
+    Unit& archer = Recruit(UnitRole::Archer, -85.0f);
+    Unit& wizard = Recruit(UnitRole::Wizard, -84.0f);
+    EnterAndFight();
+    const ProjectilesSpawner& projectiles = *scene.FindObjectOfType<ProjectilesSpawner>();
+    const auto flying = [](const auto& pool) {
+        return std::any_of(pool.begin(), pool.end(), [](const auto& p) { return p->GetObject().ActiveSelf(); });
+    };
+    bool allyArrow = false, allyFireball = false, enemyArrow = false, enemyFireball = false;
+    EnemyBattleActor& shooter = FirstEnemy();
+    const float shooterHealth = shooter.currentHealth;
+    const auto warriorsHealth = [&] {
+        return archer.GetBattleActivity()->currentHealth + wizard.GetBattleActivity()->currentHealth;
+    };
+    const float warriorsFull = warriorsHealth();
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        allyArrow = allyArrow || flying(projectiles.allyArrowPool);
+        allyFireball = allyFireball || flying(projectiles.allyFireballPool);
+        enemyArrow = enemyArrow || flying(projectiles.enemyArrowsPool);
+        enemyFireball = enemyFireball || flying(projectiles.enemyFireballPool);
+    }
+    EXPECT_TRUE(allyArrow);
+    EXPECT_TRUE(allyFireball);
+    EXPECT_TRUE(enemyArrow);
+    EXPECT_TRUE(enemyFireball);
+    EXPECT_LT(shooter.currentHealth, shooterHealth);
+    EXPECT_LT(warriorsHealth(), warriorsFull);
 }
 
 }  // namespace

@@ -69,13 +69,15 @@ struct WholeBattle : ::testing::Test, Testing::PersistentScene {
         ASSERT_TRUE(ready);
         battle = village.battle;
         screen = battle->battlePresentor.Get();
-        // Two battles of two and one rounds, then the endless one.
-        AllBattlesData& data = village.balance->Records().battles;
-        data.battles = {BattleData{{OneMelee(10), OneMelee(20)}}, BattleData{{OneMelee(30)}}, BattleData{{OneMelee(7, 1)}}};
-        battle->Setup(BattlesSave{0, 0});
         UnitSave save = FirstKnightSave();
         save.serialNumber = 5;
         knight = scene.FindObjectOfType<UnitSpawner>()->RestoreUnit(save);
+    }
+    // Two battles of two and one rounds, then the endless one.
+    void UseExampleBattles() {
+        AllBattlesData& data = village.balance->Records().battles;
+        data.battles = {BattleData{{OneMelee(10), OneMelee(20)}}, BattleData{{OneMelee(30)}}, BattleData{{OneMelee(7, 1)}}};
+        battle->Setup(BattlesSave{0, 0});
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) scene.Step(dt);
@@ -139,6 +141,7 @@ struct WholeBattle : ::testing::Test, Testing::PersistentScene {
 // frames to get ready and to win (the endless ones longer as the enemy grows), the wallet grows by
 // each reward, the indexes and flags follow, and after each round the knight walks home.
 TEST_F(WholeBattle, OneKnightFightsEveryBattleToTheEndlessOne) {
+    UseExampleBattles();
     const int gold = Wallet::instance->goldCount;
     const int gems = Wallet::instance->gemsCount;
     EXPECT_EQ(Flags(), (std::vector<bool>{true, true, false}));
@@ -184,6 +187,22 @@ TEST_F(WholeBattle, OneKnightFightsEveryBattleToTheEndlessOne) {
     }
     EXPECT_EQ(knight->GetCurrentActivity(), ActivityName::Job);
     EXPECT_EQ(std::get<BattlesSave>(battle->CaptureState()), (BattlesSave{2, 2}));
+}
+
+// On the shipped pages the new game's free knight wins the first battle alone, both rounds (the
+// tutorial's fight), and keeps most of its health in the first.
+TEST_F(WholeBattle, TheFreeKnightWinsTheShippedFirstBattleAlone) {
+    const int gold = Wallet::instance->goldCount;
+    const auto& rounds = village.balance->Records().battles.battles.at(0).rounds;
+    ASSERT_EQ(rounds.size(), 2u);
+    const RoundRecord first = FightRound();
+    EXPECT_GT(first.framesToVictory, 0);
+    EXPECT_GT(knight->GetBattleActivity()->currentHealth, 0.5f * knight->GetBattleActivity()->cachedMaxHealth);
+    WalkHome();
+    const RoundRecord second = FightRound();
+    EXPECT_GT(second.framesToVictory, 0);
+    EXPECT_EQ(second.battleIndex, 1);
+    EXPECT_EQ(second.gold, gold + rounds[0].reward.gold + rounds[1].reward.gold);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/startup/game_loader.h"
 #include "game/startup/google_sheet_parser_base.h"
 #include "game/startup/localization_manager.h"
+#include "game/startup/parser_localization.h"
 #include "scene/village_scene.h"
 #include "game/startup/cvs_loader.h"
 #include "game/ui/text_keys.h"
@@ -80,6 +81,15 @@ TEST(VillageStartup, WithoutAnAddressStartsFromTheShippedPages) {
     ASSERT_FALSE(startup.Sources().empty());
     for (PageSource source : startup.Sources()) EXPECT_EQ(source, PageSource::Shipped);
     EXPECT_EQ(LocalizationManager::Localization().count("loading_title"), 1u);
+    // The loading screen's texts and the start's are the same shipped page: read once.
+    int textPages = 0;
+    for (GoogleSheetParserBase* parser : startup.village.parser->parsers) {
+        if (const auto* texts = parser->As<Parser_Localization>()) {
+            ++textPages;
+            EXPECT_EQ(texts->TablesBuilt(), 1);
+        }
+    }
+    EXPECT_EQ(textPages, 1);
 }
 
 TEST(VillageStartup, WithTheSheetServerEveryPageIsDownloaded) {

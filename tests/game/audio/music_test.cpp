@@ -162,6 +162,30 @@ TEST_F(MusicTest, StartBehaveOnlyOnceAndThemesTakeTurns) {
     EXPECT_FALSE(battlePlayer->IsPlaying());
 }
 
+// The mixer streams music on one stream: the themes ask for streaming, the effects do not, and the
+// players never hold two streamed voices at once, through clip changes and theme switches.
+TEST_F(MusicTest, ThemesStreamOneAtATimeAndEffectsDoNot) {
+    Build(Clips({10, 12}), Clips({5, 6}));
+    const auto streamedVoices = [&] {
+        std::size_t count = 0;
+        for (const auto& [id, voice] : backend.Voices()) count += voice.clip.streamed ? 1 : 0;
+        return count;
+    };
+    manager->StartBehave();
+    for (int i = 0; i < 3; ++i) {
+        scene.Step(25.0f);  // past the clip's two rounds: the next clip starts
+        EXPECT_EQ(streamedVoices(), 1u);
+    }
+    manager->PlayBattleTheme();
+    EXPECT_EQ(streamedVoices(), 1u);
+    manager->PlayWinSound();
+    EXPECT_EQ(streamedVoices(), 0u);
+    ASSERT_EQ(Voices(false).size(), 1u);
+    EXPECT_FALSE(Voices(false)[0].clip.streamed);
+    manager->PlayVillageTheme();
+    EXPECT_EQ(streamedVoices(), 1u);
+}
+
 TEST_F(MusicTest, AWonOrLostBattleSilencesTheBattleThemeAndPlaysItsEffectOnce) {
     Build(Clips({10, 12}), Clips({5, 6}));
     manager->StartBehave();

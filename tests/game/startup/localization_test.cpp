@@ -137,6 +137,28 @@ TEST_F(LocalizationTest, ParsedPageBuildsTheTableAndRefreshesEveryText) {
     EXPECT_EQ(target->text, "TEACH");
 }
 
+// On a start without a download the loading screen's copy and the start's fallback are the same
+// page: it is read into a table once, and its warnings are said once, yet the second arrival still
+// hands the table over (the language is chosen anew) as a changed page is read afresh.
+TEST_F(LocalizationTest, TheSamePageTwiceBuildsItsTableOnce) {
+    Build(Engine::SystemLanguage::English);
+    Parse(page);
+    manager->SetLanguage(0);
+    log.lines.clear();
+    Parse(page);
+    EXPECT_TRUE(parser->IsDone());
+    EXPECT_EQ(parser->TablesBuilt(), 1);
+    EXPECT_FALSE(log.Contains("appears again"));
+    EXPECT_EQ(LocalizationManager::SelectedLanguage(), 1) << "chosen from the device again";
+    EXPECT_EQ(target->text, "BUILD");
+    EXPECT_EQ(LocalizationManager::Localization().size(), 2u);
+
+    Parse("key,ru,en\r\nbutton_build,Строй,Make\r\n");
+    EXPECT_EQ(parser->TablesBuilt(), 2);
+    EXPECT_EQ(target->text, "MAKE");
+    EXPECT_EQ(LocalizationManager::Localization().size(), 1u);
+}
+
 TEST_F(LocalizationTest, ALanguageWithoutAFontKeepsTheTextElementsOwn) {
     Build(Engine::SystemLanguage::English);
     manager->fontForEng.clear();
