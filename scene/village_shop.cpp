@@ -74,6 +74,18 @@ struct Card {
     Button* buy = nullptr;
 };
 
+// "Owned" over a skin's button, hidden until the skin is.
+Object& OwnedMark(Scene& scene, Button& button) {
+    Object& mark = UiObject(scene, button.GetObject().Name() + " owned", button.GetObject());
+    mark.AddComponent<RectTransform>().Stretch(4.0f);
+    mark.AddComponent<Image>("white", Color::Hex(0xB8E0A0)).raycastTarget = false;
+    Text& caption = Caption(scene, mark, button.GetObject().Name() + " owned label", "", 24.0f, inkColor, {0.0f, 0.0f},
+                            {180.0f, 46.0f});
+    caption.GetObject().AddComponent<LocalizedText>().key = "shop_owned";
+    mark.SetActive(false);
+    return mark;
+}
+
 Card BuildCard(Scene& scene, Object& section, const std::string& name, int column, const char* picture,
                const std::string& titleKey, const char* priceIcon) {
     Object& card = Placed(scene, section, name, {0.5f, 0.5f}, {cardSpacing * static_cast<float>(column - 1), 0.0f},
@@ -213,6 +225,9 @@ VillageShop BuildVillageShop(Scene& scene, Object& canvas, const VillageShopPart
     presentor.firstSkinPurchase = Handle<Button>(heroSkin.buy);
     presentor.secondSkinPurchase = Handle<Button>(knightSkin.buy);
     presentor.thirdSkinPurchase = Handle<Button>(archerSkin.buy);
+    presentor.firstSkinOwnedMark = Handle<Object>(OwnedMark(scene, *heroSkin.buy));
+    presentor.secondSkinOwnedMark = Handle<Object>(OwnedMark(scene, *knightSkin.buy));
+    presentor.thirdSkinOwnedMark = Handle<Object>(OwnedMark(scene, *archerSkin.buy));
 
     Object& controllerObject = scene.CreateObject("Shop controller");
     auto& shop = controllerObject.AddComponent<ShopController>();

@@ -29,6 +29,7 @@ for target in "$build"/fuzz/*; do
                 cp "$page" "$corpus/$(basename "$(dirname "$page")")_$(basename "$page")"
             done ;;
         fuzz_input_*) cp "$root"/tests/app/fuzz/scripts/*.script "$corpus"/ ;;
+        fuzz_settings_*) cp "$root"/data/*.json "$corpus"/ ;;
         *) cp "$root"/tests/engine/nrbf/data/*.bin "$root"/tests/game/persistence/data/*.sav "$corpus"/ ;;
     esac
     echo "== $name: ${seconds}s"

@@ -74,9 +74,9 @@ void ShopPresentor::PutChoiceLight(float x) {
     if (Engine::RectTransform* light = choiceLight.Get()) light->anchoredPosition.x = x;
 }
 
-void ShopPresentor::HandleBuyingFirstSkin() { Disable(firstSkinPurchase); }
-void ShopPresentor::HandleBuyingSecondSkin() { Disable(secondSkinPurchase); }
-void ShopPresentor::HandleBuyingThirdSkin() { Disable(thirdSkinPurchase); }
+void ShopPresentor::HandleBuyingFirstSkin() { Disable(firstSkinPurchase, firstSkinOwnedMark); }
+void ShopPresentor::HandleBuyingSecondSkin() { Disable(secondSkinPurchase, secondSkinOwnedMark); }
+void ShopPresentor::HandleBuyingThirdSkin() { Disable(thirdSkinPurchase, thirdSkinOwnedMark); }
 
 void ShopPresentor::SetGemsItemsTitles(int small, int medium, int big) {
     Write(smallGemsPackTitle, small);
@@ -100,6 +100,7 @@ void ShopPresentor::Write(const Engine::Handle<Engine::Text>& label, int value) 
     if (Engine::Text* text = label.Get()) text->text = std::to_string(value);
 }
 
-void ShopPresentor::Disable(const Engine::Handle<Engine::Button>& button) {
+void ShopPresentor::Disable(const Engine::Handle<Engine::Button>& button, const Engine::Handle<Engine::Object>& ownedMark) {
     if (Engine::Button* shown = button.Get()) shown->interactable = false;
+    if (Engine::Object* mark = ownedMark.Get()) mark->SetActive(true);
 }

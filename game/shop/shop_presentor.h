@@ -41,6 +41,10 @@ public:
     Engine::Handle<Engine::Button> firstSkinPurchase;
     Engine::Handle<Engine::Button> secondSkinPurchase;
     Engine::Handle<Engine::Button> thirdSkinPurchase;
+    // Shown over each skin's button once the skin is owned, in place of its price.
+    Engine::Handle<Engine::Object> firstSkinOwnedMark;
+    Engine::Handle<Engine::Object> secondSkinOwnedMark;
+    Engine::Handle<Engine::Object> thirdSkinOwnedMark;
     // The row that holds the three sections, padded by a tenth of the view's width each side.
     Engine::Handle<Engine::HorizontalLayoutGroup> sectionsRow;
     // The width of the view the strip slides in (canvas units); the padding follows it.
@@ -73,5 +77,5 @@ private:
     void Open(float highlight);
     void PutChoiceLight(float x);
     static void Write(const Engine::Handle<Engine::Text>& label, int value);
-    static void Disable(const Engine::Handle<Engine::Button>& button);
+    static void Disable(const Engine::Handle<Engine::Button>& button, const Engine::Handle<Engine::Object>& ownedMark);
 };
