@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/figure/figure.h"
 #include "engine/figure/wait_for_completion.h"
+#include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "game/battle/projectiles_spawner.h"
 #include "game/buildings/training_place.h"
@@ -35,6 +36,15 @@ void UpgradingActivity::StartTraining() {
     isAttacking = false;
     TrainingPlace* ground = trainingPlace.Get();
     if (!ground || !unit || !skin) return;
+    if (!ground->isTraining) {
+        // A record that has the warrior training at a ground that trains nobody (an edited save)
+        // would keep it attacking the dummy for good: it goes back to its job, without a level.
+        Engine::Log::Error("Unit " + unit->GetObject().Name() + " trains, but the training ground trains nobody",
+                           &GetObject());
+        unit->SetRowCoord(UnitRowCase::far);
+        unit->SetActivity(ActivityName::Job);
+        return;
+    }
     positionForTraining = ground->GetPositionForTraining();
     targetForArchers = ground->GetTargetForArchers();
     targetForWizards = ground->GetTargetForWizards();

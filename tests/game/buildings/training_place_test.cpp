@@ -6,6 +6,7 @@
 
 #include "game/units/unit_skin_controller.h"
 #include "tests/game/buildings/warrior_street.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -180,6 +181,30 @@ TEST_F(TrainingGround, TheSkipChargesTheSavedPriceAfterARestore) {
     EXPECT_EQ(knight.GetCurrentLevel(), 3);
     ground.SkipTrainingForGems();
     EXPECT_EQ(street.Money().gems, gems - skipPrice) << "nothing runs any more";
+}
+
+// A warrior restored while training walks back to its place and trains on; one restored into a
+// ground that trains nobody (an edited save) goes back to its job without a level instead of
+// attacking the dummy for good.
+TEST_F(TrainingGround, ARestoredTraineeTrainsOnOnlyWhileTheGroundTrains) {
+    Unit& knight = Warrior(UnitRole::Knight, 2);
+    ground.TryStartTraining();
+    ASSERT_TRUE(street.village.RunUntil([&] { return InPosition(); }));
+    street.village.Run(0.2f);
+    const UnitSave saved = knight.GetDataForSave(street.village.converter);
+    ASSERT_EQ(saved.currentActivity, ActivityName::Upgrading);
+    UnitSave elsewhere = saved;
+    elsewhere.unitPosition = SerializableVector(3.0f, Testing::farRow, 0.0f);
+    street.village.SetUp(elsewhere);
+    EXPECT_EQ(knight.GetCurrentActivity(), ActivityName::Upgrading);
+    ASSERT_TRUE(street.village.RunUntil([&] { return !ground.isTraining; }));
+    EXPECT_EQ(knight.GetCurrentLevel(), 3);
+
+    Testing::LogCapture log;
+    street.village.SetUp(saved);
+    EXPECT_EQ(knight.GetCurrentActivity(), ActivityName::Job);
+    EXPECT_EQ(knight.GetCurrentLevel(), 2);
+    EXPECT_FLOAT_EQ(knight.GetCurrentRowCoord(), Testing::farRow);
 }
 
 // With the skip switch off (a guided training) the skip buttons stay hidden and a skip does nothing.
