@@ -126,8 +126,10 @@ struct BuildingPlace {
 inline constexpr float buildingBase = farRow + 0.5f;
 inline constexpr float buildingDetectorMargin = 1.0f;
 inline constexpr float buildingDetectorHeight = 4.0f;
-// The panel stands on the building's face, low enough that a tall building's panel stays in view.
-inline constexpr float panelTitleTop = 4.9f;
+// The panel stands on the building's face; the name plate stands above the roof, but no higher than
+// the sky just over the castle's flag, so that the tallest building's plate clears its towers and
+// still stays in view.
+inline constexpr float panelTitleTop = 5.5f;
 inline constexpr float panelTitleAboveRoof = 0.5f;
 inline constexpr float panelPriceHeight = 3.3f;
 inline constexpr float panelButtonsHeight = 2.4f;

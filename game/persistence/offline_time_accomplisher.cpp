@@ -41,7 +41,9 @@ bool OfflineTimeAccomplisher::RestoringState(const SaveState& state) {
 void OfflineTimeAccomplisher::Initialize() { SetOfflineTime(0.0); }
 
 void OfflineTimeAccomplisher::SetOfflineTime(double measured) {
+    // Pretended once: a later restart of the startup (the developer panel's new game) measures.
     if (pretendedAwaySeconds) measured = std::max(0.0, *pretendedAwaySeconds);
+    pretendedAwaySeconds.reset();
     measuredAway = measured;
     offlineTime = std::min(measured, std::max(0.0, maxOfflineSeconds));
 }

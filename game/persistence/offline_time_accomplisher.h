@@ -38,7 +38,7 @@ public:
     float fastFrameSeconds = 1.0f / 60.0f;
     // Real seconds the fast replay may take of one frame before it lets the frame be drawn.
     double fastBudgetSecondsPerFrame = 0.05;
-    // Replaces the measured time away on the next restore or initialization (a developer's
+    // Replaces the measured time away on the next restore or initialization, once (a developer's
     // "pretend the last save was that long ago"); the cap still applies.
     std::optional<double> pretendedAwaySeconds;
 

@@ -11,6 +11,8 @@
 #include "game/persistence/unit_saves.h"
 #include "game/startup/game_loader.h"
 #include "game/tutorial/pointer_brain.h"
+#include "game/tutorial/step_setuper.h"
+#include "game/ui/development_panel.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/tutorial_step.h"
 #include "game/tutorial/tutorial_triggers.h"
@@ -169,6 +171,45 @@ TEST_F(TutorialVillage, TheLastStepEndsTheTutorialAsItStartsAndThePointerGoes) {
     village.tutorial->Setup(last);
     EXPECT_FALSE(village.tutorial->IsRunning());
     EXPECT_FALSE(scene.FindObjectOfType<PointerBrain>()->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// The developer panel's restart sets the tutorial up again: a new game at its first step, with
+// one checkpoint handler and one step running.
+struct TutorialRestart : ::testing::Test, Testing::PersistentScene {
+    VillageScene village = BuildVillageScene(scene, [] {
+        VillageSceneOptions options;
+        options.developerPanel = true;
+        return options;
+    }());
+    bool ready = false;
+
+    void PlayUntilReady() {
+        ready = false;
+        for (int i = 0; i < 2000 && !ready; ++i) scene.Step(0.02f);
+        ASSERT_TRUE(ready);
+    }
+    void SetUp() override {
+        village.loader->OnGameReadyToPlay.Add([this] { ready = true; });
+        PlayUntilReady();
+    }
+};
+
+TEST_F(TutorialRestart, DeletingTheSaveStartsTheTutorialAgainAtItsFirstStep) {
+    TutorialController& tutorial = *village.tutorial;
+    tutorial.Setup(13);
+    ASSERT_EQ(tutorial.CurrentStep(), 13);
+    village.developerPanel->DeleteSaving();
+    PlayUntilReady();
+    EXPECT_EQ(tutorial.CurrentStep(), 0);
+    EXPECT_EQ(tutorial.LastCheckpointReached(), 0);
+    EXPECT_EQ(tutorial.setuper->OnReachedCheckpoint.Count(), 1u);
+    int running = 0;
+    for (const auto& step : tutorial.steps) running += step->GetObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(running, 1);
 }
 
 }  // namespace

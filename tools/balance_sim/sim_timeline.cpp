@@ -1,6 +1,7 @@
 #include "tools/balance_sim/sim_timeline.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,28 @@ std::string FormatCsv(const SimTimeline& timeline) {
     return out.str();
 }
 
+namespace {
+
+cairo_status_t DrawPlot(const SimTimeline& timeline, const std::string& path);
+
+}  // namespace
+
 bool WritePlot(const SimTimeline& timeline, const std::string& path, std::string& error) {
+    const cairo_status_t status = DrawPlot(timeline, path);
+    // The text's font lookup keeps caches for the life of the program: let go of them, as the plot
+    // is the only drawing the simulator does.
+    cairo_debug_reset_static_data();
+    FcFini();
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = cairo_status_to_string(status);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+cairo_status_t DrawPlot(const SimTimeline& timeline, const std::string& path) {
     constexpr int width = 1400;
     constexpr int height = 800;
     constexpr double left = 80, right = 220, top = 40, bottom = 70;
@@ -168,10 +190,7 @@ bool WritePlot(const SimTimeline& timeline, const std::string& path, std::string
     }
 
     cairo_surface_flush(picture.get());
-    const cairo_status_t status = cairo_surface_write_to_png(picture.get(), path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(status);
-        return false;
-    }
-    return true;
+    return cairo_surface_write_to_png(picture.get(), path.c_str());
 }
+
+}  // namespace

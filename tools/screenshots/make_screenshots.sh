@@ -6,6 +6,8 @@
 # panel_ru.png that village in Russian, the castle's panel open with the hero standing there
 # gallery.png  every figure with its caption
 # battle.png   a new game's knight a few seconds into the first fight
+# tutorial_{start,fight,build}_{en,ru}.png  three moments of the tutorial's walk-through
+#              (docs/tutorial.script cut short): the first task, the fight button, the castle's build
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build/release}"
@@ -40,6 +42,8 @@ def visit(node):
         for value in node:
             visit(value)
 visit(save)
+# A village further on is past the tutorial: a checkpoint beyond its steps.
+save["tutorial"] = {"Vastholm.Tutorial.TutorialController": {"$type": "Int32", "value": 10000}}
 json.dump(save, open(path, "w"), indent=1)
 PY
 "$save_tool" write "$scratch/save.json" "$scratch/built/save.sav"
@@ -49,4 +53,13 @@ cp -r "$scratch/built" "$scratch/ru"
 shoot --data-dir "$scratch/ru" --language ru --screenshot "$out/panel_ru.png" --frames 400 --input "$scripts/castle_walk.txt"
 shoot --gallery --screenshot "$out/gallery.png" --frames 150
 shoot --data-dir "$scratch/battle" --screenshot "$out/battle.png" --input "$scripts/battle_fight.txt"
+for moment in "start 3" "fight 39" "build 177.6"; do
+    set -- $moment
+    awk -v t="$2" '/^at / { if ($2 + 0 < t) print; next } { print }' docs/tutorial.script > "$scratch/$1.script"
+    echo "at $2 quit" >> "$scratch/$1.script"
+    for language in en ru; do
+        shoot --data-dir "$scratch/tutorial_$1_$language" --language "$language" --dt 0.02 \
+            --screenshot "$out/tutorial_$1_$language.png" --input "$scratch/$1.script"
+    done
+done
 echo "screenshots written to $out"

@@ -49,20 +49,18 @@ struct ScriptedTutorial : ::testing::Test {
 // The knight wins the first battle; the builder it brings builds the castle, the kitchen, the
 // wood cutters' school, the storage, the builders' school, a house and the knights' school; the
 // first settler is hired as the cook, two meals draw two newcomers, the first becomes a wood cutter
-// whose wood reaches the storage, and the builder trains to level 2. The tutorial then waits for the
-// second newcomer's teaching at the knights' school.
-TEST_F(ScriptedTutorial, ANewGameFollowsThePointerFromTheFirstWalkToTheKnightsSchool) {
+// whose wood reaches the storage, the builder trains to level 2, the second newcomer becomes a
+// knight, and both knights follow the hero into the second battle: the last step ends the tutorial.
+TEST_F(ScriptedTutorial, ANewGameFollowsThePointerFromTheFirstWalkToTheLastStep) {
     const std::string script = WalkThrough();
     ASSERT_FALSE(script.empty());
     const Json state = run.Play(script, "tutorial", SceneOption("tutorial"));
     const Json scene = Scene("tutorial");
     const Json& tutorial = scene.at("tutorial");
-    EXPECT_TRUE(tutorial.at("running").get<bool>());
-    EXPECT_EQ(tutorial.at("stepName"), "31 Teach the knight");
-    EXPECT_EQ(Checkpoint(state), 31);
-    // The pointer leads on: to the newcomer, who is to be recruited for his teaching.
-    ASSERT_FALSE(tutorial.at("pointer").is_null());
-    EXPECT_EQ(tutorial.at("pointer").at("target"), "Unit 5");
+    EXPECT_FALSE(tutorial.at("running").get<bool>()) << tutorial.dump();
+    EXPECT_EQ(tutorial.at("lastCheckpoint"), 33) << "the last step, \"33 The village is yours\"";
+    EXPECT_EQ(Checkpoint(state), 33);
+    EXPECT_TRUE(tutorial.at("pointer").is_null()) << "the pointer is gone";
     // Built: finished, or at the top level at once for a building built only once (the kitchen).
     for (const char* built : {"Castle", "Kitchen", "Wood cutters' school", "Storage", "Builders' school", "House",
                               "Knights' school"}) {
@@ -76,7 +74,9 @@ TEST_F(ScriptedTutorial, ANewGameFollowsThePointerFromTheFirstWalkToTheKnightsSc
         units.emplace_back(unit.at("currentRole").get<std::string>(), unit.at("level").get<int>());
     }
     EXPECT_EQ(units, (std::vector<std::pair<std::string, int>>{
-                         {"Knight", 1}, {"Builder", 2}, {"Cook", 1}, {"WoodCutter", 1}, {"Unemployed", 0}}));
+                         {"Knight", 1}, {"Builder", 2}, {"Cook", 1}, {"WoodCutter", 1}, {"Knight", 1}}));
+    const Json& battle = state.at("battle_controller").at("Vastholm.Battle.BattleController");
+    EXPECT_EQ(battle.at("battleIndex"), 1) << "the first battle won, the second under way";
 }
 
 // Killed right after the castle is built (a checkpoint: "Build the kitchen" starts), the game

@@ -168,7 +168,11 @@ TEST_F(Replay, TheSaveHoldsTheLocalTimeOfTheSaveAndAPretendedAbsenceReplacesTheM
     EXPECT_EQ(offline->OfflineTime(), 8 * 3600.0);
     EXPECT_EQ(offline->LastSession(), *moment);
     offline->Initialize();
-    EXPECT_EQ(offline->OfflineTime(), 8 * 3600.0) << "even a save with no moment in it";
+    EXPECT_EQ(offline->OfflineTime(), 0.0) << "pretended once: a new game after it has no time away";
+
+    offline->pretendedAwaySeconds = 600.0;
+    offline->Initialize();
+    EXPECT_EQ(offline->OfflineTime(), 600.0) << "even a save with no moment in it";
 }
 
 // Sixty seconds at ten steps per frame of 0.02 s: 300 frames, 3,000 steps for each object, each
