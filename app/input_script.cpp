@@ -1,15 +1,11 @@
 #include "app/input_script.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
 namespace {
-
-// The status of a process the system killed (128 + SIGKILL), which the kill command imitates.
-constexpr int killedExitStatus = 137;
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -245,8 +241,9 @@ void InputScriptPlayer::Advance(double now, IInputScriptTarget& target) {
                 target.Quit();
                 break;
             case InputCommand::Kind::Kill:
-                // As a crash or the system's task killer ends it: nothing more runs, nothing is saved.
-                std::_Exit(killedExitStatus);
+                EndWalk(target);
+                target.Kill();
+                break;
         }
     }
 }

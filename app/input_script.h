@@ -61,6 +61,8 @@ public:
     virtual void FocusChanged(bool focused) = 0;
     virtual void PauseChanged(bool paused) = 0;
     virtual void Quit() = 0;
+    // Ends the program at once, as a crash or the system's task killer would: nothing more runs.
+    virtual void Kill() = 0;
     // Where to tap to press the named button; nothing when it cannot be pressed now.
     virtual std::optional<ScriptPoint> ButtonPoint(const InputCommand& command) = 0;
     // Where to tap to touch the named world object; nothing when it cannot be found or is off screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include "app/input_script.h"
@@ -41,11 +42,15 @@ public:
     void PauseChanged(bool paused) override;
     // Ends the run before the next frame; the runner then sends the quit notification.
     void Quit() override { quitRequested = true; }
+    // Exits with the status of a process the system killed (128 + SIGKILL): nothing is saved.
+    void Kill() override { std::_Exit(killedExitStatus); }
     std::optional<ScriptPoint> ButtonPoint(const InputCommand& command) override;
     std::optional<ScriptPoint> ObjectPoint(const InputCommand& command) override;
     int WalkDirection(const InputCommand& command, bool first) override;
     void ChooseVideoOutcome(const std::string& outcome) override;
     void ChoosePurchaseOutcome(const std::string& outcome) override;
+
+    static constexpr int killedExitStatus = 137;
 
     bool QuitRequested() const { return quitRequested; }
     // Some command could not be done; the run exits with `failedStatus` at its end.

@@ -13,7 +13,8 @@ class Scene;
 // every figure, so that no shadow ever falls across a body.
 inline constexpr const char* shadowsLayer = "Shadows";
 
-// A ground shadow for a figure: a second figure of the same data under `owner`, flattened onto
-// the ground, dark and see-through, on the shadows layer. It plays what the body plays when its
-// owner's skin or motor drives it, and hides and shows with its owner.
+// A ground shadow for a figure: a soft dark ellipse at its feet and, faint over it, a second figure
+// of the same data under `owner`, flattened onto the ground, both on the shadows layer. The figure
+// plays what the body plays when its owner's skin or motor drives it; both hide and show with
+// their owner.
 Engine::Figure& AddFigureShadow(Engine::Scene& scene, Engine::Object& owner, std::shared_ptr<const Engine::FigureData> data);

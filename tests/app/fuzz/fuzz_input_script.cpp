@@ -17,6 +17,7 @@ public:
     void FocusChanged(bool) override {}
     void PauseChanged(bool) override {}
     void Quit() override {}
+    void Kill() override {}
     std::optional<ScriptPoint> ButtonPoint(const InputCommand&) override { return ScriptPoint{1, 1}; }
     std::optional<ScriptPoint> ObjectPoint(const InputCommand&) override { return std::nullopt; }
     int WalkDirection(const InputCommand& command, bool) override { return command.line % 3 - 1; }

@@ -29,6 +29,7 @@ public:
     void FocusChanged(bool focused) override { Note(focused ? "focus" : "blur"); }
     void PauseChanged(bool paused) override { Note(paused ? "pause" : "resume"); }
     void Quit() override { Note("quit"); }
+    void Kill() override { Note("kill"); }
     // Named buttons and objects stand at fixed points; "Hidden" cannot be pressed.
     std::optional<ScriptPoint> ButtonPoint(const InputCommand& c) override {
         if (c.name == "Hidden") {
@@ -177,6 +178,9 @@ TEST(InputScript, AWalkThatCannotStartEndsAtOnce) {
 TEST(InputScript, QuitEndsARunningWalk) {
     const auto calls = Play("at 1 walk-to 100\nat 3 quit\n", 1.0, 3.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"1.00 right down", "3.00 right up", "3.00 quit"}));
+    // A kill ends a walk too; the target ends the program.
+    const auto killed = Play("at 1 walk-to 100\nat 2 kill\n", 1.0, 3.0);
+    EXPECT_EQ(killed, (std::vector<std::string>{"1.00 right down", "2.00 right up", "2.00 kill"}));
 }
 
 }  // namespace
