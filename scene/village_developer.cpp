@@ -137,7 +137,9 @@ DevelopmentPanel& BuildDeveloperPanel(Scene& scene, Object& canvas, const Develo
     Label(scene, panel, "Developer panel title", "dev_title", {0.0f, 265.0f}, {600.0f, 50.0f}, 32.0f, titleColor);
     Button& close = KeyButton(scene, panel, "Developer close button", "shop_close", {330.0f, 265.0f}, {160.0f, 50.0f});
 
-    auto& dev = root.AddComponent<DevelopmentPanel>();
+    // On an object of its own that stays active, so that the overlays follow the game while the
+    // panel is closed.
+    auto& dev = scene.CreateObject("Developer tools").AddComponent<DevelopmentPanel>();
     dev.devPanel = Handle<Object>(root);
     dev.battleIndexTitle = Handle<Object>(numbers);
     dev.battleNumbers = Handle<Text>(numbersText);

@@ -12,6 +12,9 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_center.h"
+#include "game/battle/battle_controller.h"
+#include "game/battle/centers_pair.h"
 #include "game/economy/wallet.h"
 #include "game/hero/player.h"
 #include "game/persistence/save_graph.h"
@@ -22,6 +25,7 @@
 #include "game/ui/fps_counter.h"
 #include "game/ui/secret_cheat_access.h"
 #include "game/units/unit.h"
+#include "scene/battle_layout.h"
 #include "scene/village_scene.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/persistent_scene.h"
@@ -178,13 +182,33 @@ TEST_F(DeveloperPanelTest, TheLanguageIsClampedToTheTwoAndAStillFrameLeavesTheFr
 
 TEST_F(DeveloperPanelTest, StatisticsFollowTheToggleAndTheBattleCanSwitchThemOffUnrevealed) {
     Build(false);
-    ASSERT_FALSE(Panel().GetObject().ActiveInHierarchy());
+    ASSERT_FALSE(Panel().IsOpen());
     Panel().ToggleShowingStats();
     EXPECT_TRUE(Panel().isShowingStats);
     EXPECT_TRUE(Panel().battleIndexTitle->ActiveSelf());
     Panel().DisableShowStats();
     EXPECT_FALSE(Panel().isShowingStats);
     EXPECT_FALSE(Panel().battleIndexTitle->ActiveSelf());
+}
+
+TEST_F(DeveloperPanelTest, OnABattlePlaceTheButtonSwitchesTheStatisticsAndLeavingSwitchesThemOff) {
+    Build(true);
+    Vastholm::Battle::CentersPair& pair = *village.battle->Pairs().at(0).Get();
+    const float center = pair.leftCenter->GetTransform().Position().x;
+    village.hero->GetTransform().SetPosition({center + BattleLayout::triggerOffset, 1.0f, 0.0f});
+    scene.Step(0.02f);
+    ASSERT_TRUE(village.battle->HasCurrentCenter());
+    Panel().OpenDevPanel();
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_FLOAT_EQ(scene.TimeScale(), 1.0f) << "the battle is not paused";
+    EXPECT_TRUE(Panel().isShowingStats);
+    EXPECT_TRUE(Panel().battleIndexTitle->ActiveSelf());
+    scene.Step(0.02f);
+    EXPECT_NE(Panel().battleNumbers->text.find("battle 0"), std::string::npos);
+    village.hero->GetTransform().SetPosition({-60.0f, 1.0f, 0.0f});
+    scene.Step(0.02f);
+    ASSERT_FALSE(village.battle->HasCurrentCenter());
+    EXPECT_FALSE(Panel().isShowingStats) << "the battle switches them off as it is left";
 }
 
 // The old game must never come back: a focus loss while the loading sequence runs again writes

@@ -12,6 +12,7 @@
 #include "game/buildings/campfire.h"
 #include "game/buildings/castle.h"
 #include "game/buildings/college.h"
+#include "game/buildings/college_for_warriors.h"
 #include "game/buildings/kitchen.h"
 #include "game/buildings/storage.h"
 #include "game/economy/wallet.h"
@@ -34,6 +35,7 @@ constexpr double sampleInterval = 30.0;
 constexpr double fightRetrySeconds = 180.0;
 constexpr double teachRetrySeconds = 20.0;
 constexpr double buildRetrySeconds = 120.0;
+constexpr int wantedWarriors = 3;
 // The buildings the player raises before any other, in this order (after the castle).
 constexpr const char* firstBuildings[] = {"Kitchen", "Builders' school", "Wood cutters' school", "Storage", "House",
                                           "Rock crashers' school"};
@@ -232,6 +234,18 @@ bool SimPlayer::PlanTeaching() {
         Call([target] { if (target) target->HireUnemployedUnit(); }, 3.0);
         Release(*settler);
         return true;
+    }
+    // A second and third warrior as soon as a warrior school stands: the next battles need them.
+    if (quantity->GetWarriorsCount() < wantedWarriors) {
+        for (CollegeForWarriors* school : scene.FindObjectsOfType<CollegeForWarriors>()) {
+            if (!school->IsBuilt() || school->isTeaching || school->HaveMaxWarriors()) continue;
+            LeadTo(*settler, school->GetObject().Name());
+            const Engine::Handle<CollegeForWarriors> target(*school);
+            Call([target] { if (target) target->TryTeach(); }, 1.0);
+            Release(*settler);
+            nextTeach = timeline.secondsPlayed + teachRetrySeconds;
+            return true;
+        }
     }
     for (const auto& [role, count] : wantedTrades) {
         if (quantity->GetCountForRole(role) >= count) continue;

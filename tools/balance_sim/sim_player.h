@@ -20,8 +20,8 @@ struct VillageScene;
 
 // A simple player for the balance simulator. It plays as a person would, through the same walks
 // and taps as an input script and the same buttons' operations, and chooses what to do in a fixed
-// order, each as soon as it can be paid: teach a settler (a cook first, then a builder, two wood
-// cutters and a rock crasher), build (the castle first, then the cheapest building it can pay),
+// order, each as soon as it can be paid: teach a settler (a cook first, then two more knights once
+// a warrior school stands, then a builder, two wood cutters and a rock crasher), build (the castle first, then the cheapest building it can pay),
 // send idle harvesters to work, cook a meal and carry it to the campfire, and fight the next
 // battle with the warriors it has. It notes every castle level, building level and won battle.
 class SimPlayer {
