@@ -107,6 +107,8 @@ BattlePresentor& BuildBattleScreen(Scene& scene, Object& canvas) {
     auto& titleText = title.AddComponent<Text>("", 32.0f);
     titleText.raycastTarget = false;
     presentor.battleIndexTitle = Handle<Text>(titleText);
+    // Shown by the battle controller only while the hero is at a battle place.
+    title.SetActive(false);
 
     presentor.leftHealthBar = Handle<HealthBar>(BuildBar(scene, screen, "Left health bar", -310.0f));
     presentor.rightHealthBar = Handle<HealthBar>(BuildBar(scene, screen, "Right health bar", 310.0f));

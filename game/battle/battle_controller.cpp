@@ -75,7 +75,10 @@ void BattleController::Setup(const BattlesSave& save) {
     CancelPendingVictory();
     pairs.clear();
     currentPlace.Reset();
-    if (battlePresentor) battlePresentor->HideAll();
+    if (battlePresentor) {
+        battlePresentor->HideAll();
+        battlePresentor->HideTitle();
+    }
     const int battles = data ? static_cast<int>(data->battles.size()) : 0;
     if (battles == 0 || !centersSpawner) {
         Engine::Log::Error("No battles configured: the battle places stay empty", &GetObject());
@@ -412,7 +415,10 @@ void BattleController::HandlePlayerAcceptResult() {
     SetNormalTimeScale();
     SetOtherCanvasesActive(true);
     LeaveBattleMode();
-    if (battlePresentor) battlePresentor->HideAll();
+    if (battlePresentor) {
+        battlePresentor->HideAll();
+        battlePresentor->HideTitle();
+    }
     if (SoundManager::Instance) SoundManager::Instance->PlayVillageTheme();
     DisableDevelopmentStats();
 }
@@ -425,7 +431,10 @@ void BattleController::CancelBattle() {
     currentPlace->DisableCancelingBattleOnExitFromCenter();
     currentPlace.Reset();
     LeaveBattleMode();
-    if (battlePresentor) battlePresentor->HideAll();
+    if (battlePresentor) {
+        battlePresentor->HideAll();
+        battlePresentor->HideTitle();
+    }
     DisableDevelopmentStats();
     if (player) {
         player->EnableMovement();

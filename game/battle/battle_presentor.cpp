@@ -37,6 +37,11 @@ void BattlePresentor::SetBattleAndRoundIndexes(int battleIndex, int roundIndex, 
     if (!battleIndexTitle) return;
     battleIndexTitle->text =
         std::to_string(battleIndex) + " (" + std::to_string(roundIndex + 1) + "/" + std::to_string(maxRounds) + ")";
+    battleIndexTitle->GetObject().SetActive(true);
+}
+
+void BattlePresentor::HideTitle() {
+    if (battleIndexTitle) battleIndexTitle->GetObject().SetActive(false);
 }
 
 void BattlePresentor::ShowInFightButtons() {

@@ -41,8 +41,11 @@ public:
 
     void HideAll();
     void HandleStartFight();
-    // "b (r/N)": the battle as stored (from 0), the round counted from 1.
+    // "b (r/N)": the battle as stored (from 0), the round counted from 1. Shows the title, which
+    // stays through the round's result panels until `HideTitle`.
     void SetBattleAndRoundIndexes(int battleIndex, int roundIndex, int maxRounds);
+    // Out of a battle place the title would name a round the hero is not at.
+    void HideTitle();
     void ShowAlert() { SetShown(NoArmyAlert, true); }
     void HideAlert() { SetShown(NoArmyAlert, false); }
     void ShowFightButton() { SetShown(fightButton, true); }

@@ -102,6 +102,7 @@ struct BattleFlow : ::testing::Test, Testing::PersistentScene {
     }
     bool Shown(const Engine::Handle<Engine::Object>& object) const { return object && object->ActiveSelf(); }
     bool FightButtonShown() const { return Shown(screen->fightButton); }
+    bool TitleShown() const { return screen->battleIndexTitle && screen->battleIndexTitle->GetObject().ActiveInHierarchy(); }
     void KillEnemies() {
         const auto enemies = battle->EnemyActors();
         for (const auto& enemy : enemies) {
@@ -167,6 +168,7 @@ TEST_F(BattleFlow, AnEmptyArmyShowsTheAlertAndLeavingCancels) {
     Leave();
     EXPECT_FALSE(battle->HasCurrentCenter());
     EXPECT_FALSE(Shown(screen->NoArmyAlert));
+    EXPECT_FALSE(TitleShown()) << "the title goes with the place";
     EXPECT_FALSE(village.camera->IsInBattleMode());
     ASSERT_TRUE(StepUntil([&] {
         for (const auto& enemy : enemies) {
@@ -187,7 +189,9 @@ TEST_F(BattleFlow, ReadinessIsRaisedEveryReadyFrameUntilTheFight) {
     int readies = 0;
     battle->OnComeToBattle.Add([&] { ++comes; });
     battle->OnReadyToFight.Add([&] { ++readies; });
+    EXPECT_FALSE(TitleShown()) << "no battle place yet";
     Enter();
+    EXPECT_TRUE(TitleShown());
     EXPECT_EQ(comes, 1);
     EXPECT_EQ(battle->AlliesActors().size(), 2u);
     EXPECT_GT(battle->AlliesMaxHealth(), 0.0f);
@@ -261,6 +265,7 @@ TEST_F(BattleFlow, WinningARoundCountsItAndPaysItsRewardOnce) {
     EXPECT_EQ(screen->coins->GetObject().ActiveSelf(), reward.gold > 0);
     EXPECT_EQ(screen->diamonds->GetObject().ActiveSelf(), reward.gems > 0);
     // A second tap that lands before the panel is gone.
+    EXPECT_TRUE(TitleShown()) << "the round's result is still at its place";
     Engine::Button* collect = ShownButton("Collect button");
     ASSERT_NE(collect, nullptr);
     collect->onClick.Invoke();
@@ -277,6 +282,7 @@ TEST_F(BattleFlow, WinningARoundCountsItAndPaysItsRewardOnce) {
     EXPECT_FALSE(Place(true).smallFlag->ActiveSelf());
     EXPECT_FALSE(battle->HasCurrentCenter());
     EXPECT_FALSE(Shown(screen->wictoryPanel));
+    EXPECT_FALSE(TitleShown()) << "the collected round leaves the place";
     EXPECT_TRUE(village.hero->IsRetreating());
     for (const auto& ally : battle->AlliesActors()) EXPECT_TRUE(ally->IsRetreating());
     EXPECT_EQ(std::get<BattlesSave>(battle->CaptureState()), (BattlesSave{0, 1}));
