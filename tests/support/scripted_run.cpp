@@ -17,7 +17,10 @@ ScriptedRun::Json ScriptedRun::Play(const std::string& script, const std::string
     std::ofstream(scriptPath) << script;
     const std::filesystem::path dump = Folder() / (name + ".json");
     const std::filesystem::path log = Folder() / (name + ".log");
-    const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --data-dir '" +
+    // No time passes between runs unless a test says so with its own --away (the last one counts):
+    // otherwise the seconds a busy machine takes between two runs would be replayed as time away
+    // and move the villagers off the script's marks.
+    const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --away 0 --data-dir '" +
                                 data.string() + "' --input '" + scriptPath.string() + "' --dump-state '" +
                                 dump.string() + "' " + extra + " >'" + log.string() + "' 2>&1";
     const int raw = std::system(command.c_str());

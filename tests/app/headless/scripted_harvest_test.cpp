@@ -52,7 +52,7 @@ TEST_F(ScriptedHarvest, AWoodCutterOrderedAtTheTreeBringsOneLoadToTheStorage) {
     const int load = loggerStats.at("maxResourceCarry").at(1).get<int>();
     ASSERT_GT(load, 0);
     const Json done = run.Play("at 0.5 walk-to Unit 1\n"
-                               "at 8 tap-object Unit 1\n"
+                               "at 7 tap-object Unit 1\n"
                                "at 9 walk-to Tree\n"
                                "at 36 tap-object Unit 1\n"
                                "at 37 press Tree/Buttons/Harvest button\n"
