@@ -56,4 +56,11 @@ void ScriptedRun::WriteSave(const Json& given) {
         .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
 }
 
+void ScriptedRun::SetBuilt(Json& state, const std::string& entity, const std::string& kind, const std::string& buildState) {
+    Json& record = state.at(entity).at(kind);
+    Json& building = record.contains("building") ? record.at("building") : record;
+    building.at("_state") = buildState;
+    building.at("level") = buildState == "NotBuilt" ? 0 : 1;
+}
+
 }  // namespace Testing

@@ -22,9 +22,7 @@ struct ScriptedHarvest : ::testing::Test {
         Testing::ScriptedRun::NewGame game = run.StartNewGame();
         Json& state = game.state;
         loggerStats = game.records.at("WorkerStats").at("logger");
-        Json& storage = state.at("storage").at("Storage");
-        storage.at("_state") = "Finished";
-        storage.at("level") = 1;
+        Testing::ScriptedRun::SetBuilt(state, "storage", "Storage");
         Json& units = state.at("all_units").at("AllUnitsSaveHolder").at("units");
         Json cutter = units.at(0);
         cutter.at("currentRole") = "WoodCutter";
