@@ -3,9 +3,9 @@
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "game/buildings/school_teaching.h"
+#include "game/buildings/timed_skip.h"
 #include "game/economy/wallet.h"
 #include "game/hero/squad_controller.h"
-#include "game/shop/ads.h"
 #include "game/startup/unit_progression.h"
 #include "game/ui/caution_panel.h"
 #include "game/ui/college_presentor.h"
@@ -189,18 +189,11 @@ bool College::CanSkipRunningTeaching() const {
 }
 
 void College::SkipLearningForGems() {
-    if (!CanSkipRunningTeaching() || !Wallet::instance) return;
-    if (Wallet::instance->TrySpendDiamonds(cachedSkipPriceForTeaching)) teachingTimer = teachingDuration;
+    if (CanSkipRunningTeaching()) TimedSkip::ForGems(cachedSkipPriceForTeaching, teachingDuration, teachingTimer);
 }
 
 void College::SkipLearningForAds() {
-    if (!CanSkipRunningTeaching()) return;
-    // The reward may come frames later: it names the teaching it was asked for.
-    const Engine::Handle<College> self(this);
-    const int forTeaching = teachCounter;
-    Ads::RequestReward(GetScene(), [self, forTeaching] {
-        if (College* school = self.Get()) school->ConfirmTeachingSkip(forTeaching);
-    });
+    if (CanSkipRunningTeaching()) TimedSkip::ForVideo(*this, &College::ConfirmTeachingSkip, teachCounter);
 }
 
 void College::ConfirmTeachingSkip(int forTeaching) {

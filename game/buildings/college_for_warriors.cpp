@@ -5,9 +5,9 @@
 #include "engine/scene/scene.h"
 #include "game/buildings/barrack.h"
 #include "game/buildings/school_teaching.h"
+#include "game/buildings/timed_skip.h"
 #include "game/economy/wallet.h"
 #include "game/hero/squad_controller.h"
-#include "game/shop/ads.h"
 #include "game/startup/unit_progression.h"
 #include "game/ui/caution_panel.h"
 #include "game/ui/college_presentor.h"
@@ -163,18 +163,11 @@ void CollegeForWarriors::StartTeaching() {
 bool CollegeForWarriors::CanSkipRunningTeaching() const { return isTeaching && teachingTimer < teachingDuration; }
 
 void CollegeForWarriors::SkipLearningForGems() {
-    if (!CanSkipRunningTeaching() || !Wallet::instance) return;
-    if (Wallet::instance->TrySpendDiamonds(cachedSkipPriceForTeaching)) teachingTimer = teachingDuration;
+    if (CanSkipRunningTeaching()) TimedSkip::ForGems(cachedSkipPriceForTeaching, teachingDuration, teachingTimer);
 }
 
 void CollegeForWarriors::SkipLearningForAds() {
-    if (!CanSkipRunningTeaching()) return;
-    // The reward may come frames later: it names the teaching it was asked for.
-    const Engine::Handle<CollegeForWarriors> self(this);
-    const int forTeaching = teachCounter;
-    Ads::RequestReward(GetScene(), [self, forTeaching] {
-        if (CollegeForWarriors* school = self.Get()) school->ConfirmTeachingSkip(forTeaching);
-    });
+    if (CanSkipRunningTeaching()) TimedSkip::ForVideo(*this, &CollegeForWarriors::ConfirmTeachingSkip, teachCounter);
 }
 
 void CollegeForWarriors::ConfirmTeachingSkip(int forTeaching) {
