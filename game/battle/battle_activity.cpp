@@ -145,17 +145,12 @@ void BattleActivity::DoActivity() {
         MoveHorizontally(targetPosition);
         return;
     }
-    if (attackState == AttackState::Waiting && attackTimer <= 0.0f) {
-        Play("attack");
-        attackState = AttackState::Attacking;
+    StepAttackRhythm(attackState, attackTimer, cachedAttackCooldown, [this](const std::string& animation) {
+        Play(animation);
         const UnitSkin* body = skin ? skin->GetCurrentUnitSkin() : nullptr;
         const auto entry = body ? body->GetTrackEntry() : nullptr;
-        attackTimer = entry ? entry->Duration() : 0.0f;
-    } else if (attackState == AttackState::Attacking && attackTimer <= 0.0f) {
-        Play("idle");
-        attackTimer = cachedAttackCooldown;
-        attackState = AttackState::Waiting;
-    }
+        return entry ? entry->Duration() : 0.0f;
+    });
 }
 
 void BattleActivity::MoveToTarget(Engine::Vector3 target, float speed) {
@@ -242,10 +237,7 @@ void BattleActivity::HandleEnemyDeath() {
         Engine::Log::Info("Handle enemy death on " + GetObject().Name(), &GetObject());
         Engine::Log::Info(Describe(), &GetObject());
     }
-    if (attackState == AttackState::Attacking) {
-        attackTimer = cachedAttackCooldown;
-        attackState = AttackState::Waiting;
-    }
+    BreakAttack(attackState, attackTimer, cachedAttackCooldown);
     if (EnemyBattleActor* enemy = closestEnemy.Get()) enemy->OnActorDeath.Remove(this, &BattleActivity::HandleEnemyDeath);
     closestEnemy.Reset();
 }

@@ -143,17 +143,12 @@ void EnemyBattleActor::BattleRoutine(float deltaTime) {
         MoveHorizontally(targetPosition, deltaTime);
         return;
     }
-    if (attackState == AttackState::Waiting && attackTimer <= 0.0f) {
-        Play("attack");
-        attackState = AttackState::Attacking;
+    StepAttackRhythm(attackState, attackTimer, cachedAttackCooldown, [this](const std::string& animation) {
+        Play(animation);
         const UnitSkin* body = currentAnimator.Get();
         const auto entry = body ? body->GetTrackEntry() : nullptr;
-        attackTimer = entry ? entry->Duration() : 0.0f;
-    } else if (attackState == AttackState::Attacking && attackTimer <= 0.0f) {
-        Play("idle");
-        attackTimer = cachedAttackCooldown;
-        attackState = AttackState::Waiting;
-    }
+        return entry ? entry->Duration() : 0.0f;
+    });
 }
 
 void EnemyBattleActor::RetreatStep(float deltaTime) {
@@ -259,10 +254,7 @@ void EnemyBattleActor::HandleEnemyDeath() {
         Engine::Log::Info("Handle enemy death on " + GetObject().Name(), &GetObject());
         Engine::Log::Info(Describe(), &GetObject());
     }
-    if (attackState == AttackState::Attacking) {
-        attackTimer = cachedAttackCooldown;
-        attackState = AttackState::Waiting;
-    }
+    BreakAttack(attackState, attackTimer, cachedAttackCooldown);
     if (BattleActivity* warrior = closestEnemy.Get()) warrior->OnActorDeath.Remove(this, &EnemyBattleActor::HandleEnemyDeath);
     closestEnemy.Reset();
 }

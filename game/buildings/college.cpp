@@ -2,9 +2,10 @@
 
 #include "engine/core/object.h"
 #include "engine/log/log.h"
+#include "game/buildings/school_teaching.h"
+#include "game/buildings/timed_skip.h"
 #include "game/economy/wallet.h"
 #include "game/hero/squad_controller.h"
-#include "game/shop/ads.h"
 #include "game/startup/unit_progression.h"
 #include "game/ui/caution_panel.h"
 #include "game/ui/college_presentor.h"
@@ -15,47 +16,30 @@
 // --- The learner's side ---
 
 std::vector<Engine::Vector3> College::GetTargetPointsSequence() const {
-    std::vector<Engine::Vector3> points;
-    points.reserve(pointsSequence.size());
-    for (const auto& point : pointsSequence) {
-        if (const Engine::Object* object = point.Get()) points.push_back(object->GetTransform().Position());
-    }
-    return points;
+    return SchoolTeaching::PointPositions(pointsSequence);
 }
 
 float College::GetTransitionProgress() const {
-    return teachingDuration > 0.0f ? teachingTimer / teachingDuration : 1.0f;
+    return SchoolTeaching::Progress(teachingDuration, teachingTimer);
 }
 
 void College::PerformTeaching() {
-    teachingTimer += Time().deltaTime;
-    if (CollegePresentor* panel = collegePresentor.Get()) {
-        panel->UpdateProgressBar(teachingDuration, teachingTimer);
-        panel->ShowProgressBar();
-        if (CanSkipTeaching) {
-            panel->ShowSkipButtonsForLearning();
-        } else {
-            panel->HideSkipButtonsForLearning();
-        }
+    if (SchoolTeaching::AdvanceFrame(collegePresentor.Get(), Time().deltaTime, teachingDuration, teachingTimer,
+                                     CanSkipTeaching)) {
+        FinishLearning();
     }
-    if (teachingTimer >= teachingDuration) FinishLearning();
 }
 
 void College::FinishLearning() {
     isTeaching = false;
-    if (CollegePresentor* panel = collegePresentor.Get()) {
-        panel->HideProgressBar();
-        panel->HideSkipButtonsForLearning();
-    }
+    SchoolTeaching::HidePanel(collegePresentor.Get());
     finishTeaching.Invoke();
 }
 
 // --- Prices and rules ---
 
 ResourcesAmount College::GetTeachCostForUnemployed() const {
-    if (!roleProgression) return {};
-    const SerialNumbersHolder* numbers = serialNumbersHolder.Get();
-    return roleProgression->GetCostsForNextLevel(0, numbers ? numbers->GetNextSerialNumberFor(givenRole) : 1);
+    return SchoolTeaching::CostForSettler(roleProgression, serialNumbersHolder.Get(), givenRole);
 }
 
 ResourcesAmount College::GetTeachCostForSameRole() const {
@@ -82,8 +66,7 @@ float College::GetTeachDuration() const {
     const Unit* unit = cachedSelectedUnit.Get();
     if (!roleProgression || !unit) return 0.0f;
     if (unit->GetCurrentRole() == UnitRole::Unemployed) {
-        const SerialNumbersHolder* numbers = serialNumbersHolder.Get();
-        return roleProgression->GetDurationForNextLevel(0, numbers ? numbers->GetNextSerialNumberFor(givenRole) : 1);
+        return SchoolTeaching::DurationForSettler(roleProgression, serialNumbersHolder.Get(), givenRole);
     }
     return roleProgression->GetDurationForNextLevel(unit->GetCurrentLevel(), unit->GetSerialNumber());
 }
@@ -206,18 +189,11 @@ bool College::CanSkipRunningTeaching() const {
 }
 
 void College::SkipLearningForGems() {
-    if (!CanSkipRunningTeaching() || !Wallet::instance) return;
-    if (Wallet::instance->TrySpendDiamonds(cachedSkipPriceForTeaching)) teachingTimer = teachingDuration;
+    if (CanSkipRunningTeaching()) TimedSkip::ForGems(cachedSkipPriceForTeaching, teachingDuration, teachingTimer);
 }
 
 void College::SkipLearningForAds() {
-    if (!CanSkipRunningTeaching()) return;
-    // The reward may come frames later: it names the teaching it was asked for.
-    const Engine::Handle<College> self(this);
-    const int forTeaching = teachCounter;
-    Ads::RequestReward(GetScene(), [self, forTeaching] {
-        if (College* school = self.Get()) school->ConfirmTeachingSkip(forTeaching);
-    });
+    if (CanSkipRunningTeaching()) TimedSkip::ForVideo(*this, &College::ConfirmTeachingSkip, teachCounter);
 }
 
 void College::ConfirmTeachingSkip(int forTeaching) {

@@ -4,9 +4,10 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "game/buildings/barrack.h"
+#include "game/buildings/school_teaching.h"
+#include "game/buildings/timed_skip.h"
 #include "game/economy/wallet.h"
 #include "game/hero/squad_controller.h"
-#include "game/shop/ads.h"
 #include "game/startup/unit_progression.h"
 #include "game/ui/caution_panel.h"
 #include "game/ui/college_presentor.h"
@@ -30,50 +31,34 @@ void CollegeForWarriors::OnCreate() {
 // --- The learner's side ---
 
 std::vector<Engine::Vector3> CollegeForWarriors::GetTargetPointsSequence() const {
-    std::vector<Engine::Vector3> points;
-    points.reserve(pointsSequence.size());
-    for (const auto& point : pointsSequence) {
-        if (const Engine::Object* object = point.Get()) points.push_back(object->GetTransform().Position());
-    }
-    return points;
+    return SchoolTeaching::PointPositions(pointsSequence);
 }
 
 float CollegeForWarriors::GetTransitionProgress() const {
-    return teachingDuration > 0.0f ? teachingTimer / teachingDuration : 1.0f;
+    return SchoolTeaching::Progress(teachingDuration, teachingTimer);
 }
 
 void CollegeForWarriors::PerformTeaching() {
-    teachingTimer += Time().deltaTime;
-    if (CollegePresentor* panel = collegePresentor.Get()) {
-        panel->UpdateProgressBar(teachingDuration, teachingTimer);
-        panel->ShowProgressBar();
-        // No skip switch here: the skips always show while a warrior is taught.
-        panel->ShowSkipButtonsForLearning();
+    // No skip switch here: the skips always show while a warrior is taught.
+    if (SchoolTeaching::AdvanceFrame(collegePresentor.Get(), Time().deltaTime, teachingDuration, teachingTimer, true)) {
+        FinishLearning();
     }
-    if (teachingTimer >= teachingDuration) FinishLearning();
 }
 
 void CollegeForWarriors::FinishLearning() {
     isTeaching = false;
-    if (CollegePresentor* panel = collegePresentor.Get()) {
-        panel->HideProgressBar();
-        panel->HideSkipButtonsForLearning();
-    }
+    SchoolTeaching::HidePanel(collegePresentor.Get());
     finishTeaching.Invoke();
 }
 
 // --- Prices and rules ---
 
 ResourcesAmount CollegeForWarriors::GetTeachCostForUnemployed() const {
-    if (!roleProgression) return {};
-    const SerialNumbersHolder* numbers = serialNumbersHolder.Get();
-    return roleProgression->GetCostsForNextLevel(0, numbers ? numbers->GetNextSerialNumberFor(givenRole) : 1);
+    return SchoolTeaching::CostForSettler(roleProgression, serialNumbersHolder.Get(), givenRole);
 }
 
 float CollegeForWarriors::GetTeachDurationForUnemployed() const {
-    if (!roleProgression) return 0.0f;
-    const SerialNumbersHolder* numbers = serialNumbersHolder.Get();
-    return roleProgression->GetDurationForNextLevel(0, numbers ? numbers->GetNextSerialNumberFor(givenRole) : 1);
+    return SchoolTeaching::DurationForSettler(roleProgression, serialNumbersHolder.Get(), givenRole);
 }
 
 bool CollegeForWarriors::CanSelectedUnitBeTeached() const {
@@ -178,18 +163,11 @@ void CollegeForWarriors::StartTeaching() {
 bool CollegeForWarriors::CanSkipRunningTeaching() const { return isTeaching && teachingTimer < teachingDuration; }
 
 void CollegeForWarriors::SkipLearningForGems() {
-    if (!CanSkipRunningTeaching() || !Wallet::instance) return;
-    if (Wallet::instance->TrySpendDiamonds(cachedSkipPriceForTeaching)) teachingTimer = teachingDuration;
+    if (CanSkipRunningTeaching()) TimedSkip::ForGems(cachedSkipPriceForTeaching, teachingDuration, teachingTimer);
 }
 
 void CollegeForWarriors::SkipLearningForAds() {
-    if (!CanSkipRunningTeaching()) return;
-    // The reward may come frames later: it names the teaching it was asked for.
-    const Engine::Handle<CollegeForWarriors> self(this);
-    const int forTeaching = teachCounter;
-    Ads::RequestReward(GetScene(), [self, forTeaching] {
-        if (CollegeForWarriors* school = self.Get()) school->ConfirmTeachingSkip(forTeaching);
-    });
+    if (CanSkipRunningTeaching()) TimedSkip::ForVideo(*this, &CollegeForWarriors::ConfirmTeachingSkip, teachCounter);
 }
 
 void CollegeForWarriors::ConfirmTeachingSkip(int forTeaching) {

@@ -6,10 +6,10 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "game/buildings/apartment.h"
+#include "game/buildings/timed_skip.h"
 #include "game/economy/wallet.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
-#include "game/shop/ads.h"
 #include "game/startup/cook_progression.h"
 #include "game/startup/economy_settings.h"
 #include "game/ui/caution_panel.h"
@@ -206,18 +206,11 @@ void Kitchen::PickUpFood() {
 }
 
 void Kitchen::SkipCookingForGems() {
-    if (!CanSkipRunningCooking() || !Wallet::instance) return;
-    if (Wallet::instance->TrySpendDiamonds(cookingSkipPrice)) cookTimer = cookDuration;
+    if (CanSkipRunningCooking()) TimedSkip::ForGems(cookingSkipPrice, cookDuration, cookTimer);
 }
 
 void Kitchen::SkipCookingForAds() {
-    if (!CanSkipRunningCooking()) return;
-    // The reward may come frames later: it names the meal it was asked for.
-    const Engine::Handle<Kitchen> self(this);
-    const int forMeal = mealCounter;
-    Ads::RequestReward(GetScene(), [self, forMeal] {
-        if (Kitchen* kitchen = self.Get()) kitchen->ConfirmCookSkip(forMeal);
-    });
+    if (CanSkipRunningCooking()) TimedSkip::ForVideo(*this, &Kitchen::ConfirmCookSkip, mealCounter);
 }
 
 void Kitchen::ConfirmCookSkip(int forMeal) {

@@ -5,6 +5,7 @@
 #include "game/persistence/saving_system.h"
 #include "game/tutorial/step_setuper.h"
 #include "game/tutorial/tutorial_step.h"
+#include "game/ui/ui_controller.h"
 
 namespace Vastholm::Tutorial {
 
@@ -45,7 +46,15 @@ void TutorialController::Setup(int lastCheckpoint) {
     lastCheckpointReached = lastCheckpoint;
     currentStep = lastCheckpoint;
     UpdateSavingBlock();
+    // A game restored past the last step has no task to show: the saved interface still shows the
+    // line the last step left, which would stand empty at the next start.
+    if (currentStep >= StepCount()) HideTaskLine();
     StartCurrentStep();
+}
+
+void TutorialController::HideTaskLine() const {
+    StepSetuper* data = setuper.Get();
+    if (UIController* ui = data ? data->uiController.Get() : nullptr) ui->HideTutorialTask();
 }
 
 void TutorialController::MoveToNextStep() {

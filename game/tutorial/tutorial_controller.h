@@ -53,6 +53,7 @@ private:
     void StartCurrentStep();
     void SetStepActive(int index, bool active) const;
     void UpdateSavingBlock() const;
+    void HideTaskLine() const;
     int StepCount() const { return static_cast<int>(steps.size()); }
 
     std::int32_t currentStep = 0;

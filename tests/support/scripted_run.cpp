@@ -17,7 +17,10 @@ ScriptedRun::Json ScriptedRun::Play(const std::string& script, const std::string
     std::ofstream(scriptPath) << script;
     const std::filesystem::path dump = Folder() / (name + ".json");
     const std::filesystem::path log = Folder() / (name + ".log");
-    const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --data-dir '" +
+    // No time passes between runs unless a test says so with its own --away (the last one counts):
+    // otherwise the seconds a busy machine takes between two runs would be replayed as time away
+    // and move the villagers off the script's marks.
+    const std::string command = std::string(VASTHOLM_GAME) + " --headless --seed 7 --dt 0.02 --away 0 --data-dir '" +
                                 data.string() + "' --input '" + scriptPath.string() + "' --dump-state '" +
                                 dump.string() + "' " + extra + " >'" + log.string() + "' 2>&1";
     const int raw = std::system(command.c_str());
@@ -51,6 +54,13 @@ void ScriptedRun::WriteSave(const Json& given) {
     ASSERT_TRUE(bytes) << bytes.GetError().Describe();
     std::ofstream(data / "save.sav", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+}
+
+void ScriptedRun::SetBuilt(Json& state, const std::string& entity, const std::string& kind, const std::string& buildState) {
+    Json& record = state.at(entity).at(kind);
+    Json& building = record.contains("building") ? record.at("building") : record;
+    building.at("_state") = buildState;
+    building.at("level") = buildState == "NotBuilt" ? 0 : 1;
 }
 
 }  // namespace Testing

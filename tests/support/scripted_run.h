@@ -38,6 +38,11 @@ public:
     // tutorial checkpoint is a village past the tutorial, as the villages tests build from saves are.
     void WriteSave(const Json& state);
 
+    // Sets the building record `kind` of `entity` in `state` to `buildState`, at level 1 (level 0
+    // when not built); a record that keeps its building's part under "building" has it set there.
+    static void SetBuilt(Json& state, const std::string& entity, const std::string& kind,
+                         const std::string& buildState = "Finished");
+
 private:
     TempDir folder;
     std::filesystem::path data = folder.Path() / "data";

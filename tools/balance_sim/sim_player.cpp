@@ -14,14 +14,18 @@
 #include "game/buildings/college.h"
 #include "game/buildings/college_for_warriors.h"
 #include "game/buildings/kitchen.h"
+#include "game/buildings/mine.h"
 #include "game/buildings/storage.h"
+#include "game/buildings/training_place.h"
 #include "game/economy/wallet.h"
 #include "game/hero/player.h"
 #include "game/hero/squad_controller.h"
 #include "game/startup/building_progression.h"
+#include "game/startup/unit_progression.h"
 #include "game/units/builder_job.h"
 #include "game/units/harvester_job.h"
 #include "game/units/resource_origin.h"
+#include "game/units/serial_numbers_holder.h"
 #include "game/units/unit.h"
 #include "game/units/units_quantity.h"
 #include "scene/village_scene.h"
@@ -36,19 +40,28 @@ constexpr double fightRetrySeconds = 180.0;
 constexpr double teachRetrySeconds = 20.0;
 constexpr double buildRetrySeconds = 120.0;
 constexpr int wantedWarriors = 3;
-// The buildings the player raises before any other, in this order (after the castle).
+// The buildings the player raises before any other, in this order (after the castle); their first
+// level only: later levels take their turn by price with the rest.
 constexpr const char* firstBuildings[] = {"Kitchen", "Builders' school", "Wood cutters' school", "Storage", "House",
-                                          "Rock crashers' school"};
+                                          "Rock crashers' school", "Miners' school", "Mine", "Training ground"};
 // How many of each trade the player keeps.
 constexpr std::pair<UnitRole, int> wantedTrades[] = {
-    {UnitRole::Builder, 1}, {UnitRole::WoodCutter, 2}, {UnitRole::RockCrasher, 1}, {UnitRole::Builder, 2},
-    {UnitRole::WoodCutter, 3}, {UnitRole::RockCrasher, 2},
+    {UnitRole::Builder, 1}, {UnitRole::WoodCutter, 2}, {UnitRole::RockCrasher, 1}, {UnitRole::Miner, 1},
+    {UnitRole::Builder, 2}, {UnitRole::WoodCutter, 3}, {UnitRole::RockCrasher, 2}, {UnitRole::Miner, 2},
 };
+constexpr int wantedMiners = 2;
 
 ResourcesAmount Held() {
     const Wallet* wallet = Wallet::instance;
     if (!wallet) return {};
     return {wallet->goldCount, wallet->woodCount, wallet->rocksCount, wallet->gemsCount};
+}
+
+// A price above what the storage lets harvesters bring in waits for a bigger storage first.
+bool FitsStorage(const ResourcesAmount& price) {
+    const Wallet* wallet = Wallet::instance;
+    if (!wallet || wallet->MaxCoins() <= 0) return true;
+    return price.gold <= wallet->MaxCoins() && price.wood <= wallet->MaxWood() && price.rocks <= wallet->MaxRocks();
 }
 
 bool CanPay(const ResourcesAmount& price) {
@@ -206,6 +219,10 @@ void SimPlayer::RunSteps(double now) {
 
 void SimPlayer::Plan() {
     if (PlanTeaching()) return;
+    if (PlanTraining()) return;
+    // Once the mine stands, gold comes only from miners: a meal for the settler who becomes one
+    // goes before any build.
+    if (WantsMiner() && PlanCooking()) return;
     if (PlanBuilding()) return;
     if (PlanHarvest()) return;
     if (PlanCooking()) return;
@@ -258,9 +275,33 @@ bool SimPlayer::PlanTeaching() {
             nextTeach = timeline.secondsPlayed + teachRetrySeconds;
             return true;
         }
+        // The miners' school comes with a later battle: the other trades go on meanwhile.
+        if (role == UnitRole::Miner) continue;
         return false;  // the trade it wants first has no school yet: build it
     }
     return false;
+}
+
+ResourcesAmount SimPlayer::MinerPrice() const {
+    ResourcesAmount price;
+    const Kitchen* kitchen = scene.FindObjectOfType<Kitchen>();
+    if (kitchen && kitchen->HasMeals()) price = kitchen->NextMealCost();
+    for (const College* school : scene.FindObjectsOfType<College>()) {
+        if (school->givenRole != UnitRole::Miner) continue;
+        if (!school->roleProgression) continue;
+        // What the school's price list asks of the next settler it teaches.
+        const SerialNumbersHolder* numbers = school->serialNumbersHolder.Get();
+        const ResourcesAmount teaching = school->roleProgression->GetCostsForNextLevel(
+            0, numbers ? numbers->GetNextSerialNumberFor(UnitRole::Miner) : 1);
+        price = {price.gold + teaching.gold, price.wood + teaching.wood, price.rocks + teaching.rocks, 0};
+    }
+    return price;
+}
+
+bool SimPlayer::WantsMiner() const {
+    const Mine* mine = scene.FindObjectOfType<Mine>();
+    const UnitsQuantity* quantity = scene.FindObjectOfType<UnitsQuantity>();
+    return mine && mine->IsBuilt() && quantity && quantity->GetCountForRole(UnitRole::Miner) < wantedMiners;
 }
 
 bool SimPlayer::PlanBuilding() {
@@ -277,8 +318,13 @@ bool SimPlayer::PlanBuilding() {
     const int castleLevel = castle && castle->IsBuilt() ? castle->GetCurrentLevel() : 0;
     Building* choice = nullptr;
     int choiceCost = std::numeric_limits<int>::max();
-    // What a refused building of the first ones costs stays put by for it.
-    ResourcesAmount reserve;
+    // A miner needs a settler, and a settler room in a house: a full village raises a house first.
+    const UnitsQuantity* quantity = scene.FindObjectOfType<UnitsQuantity>();
+    const bool wantsRoom = WantsMiner() && quantity && quantity->HaveMaxSettlers();
+    // What a refused building of the first ones costs stays put by for it, and so does the price of
+    // the next miner (the meal for the settler and the teaching) while the mine wants one: with the
+    // mine built, gold comes in only through miners and won battles.
+    ResourcesAmount reserve = WantsMiner() ? MinerPrice() : ResourcesAmount{};
     for (Building* building : village.buildings) {
         const BuildState state = building->GetBuildState();
         const BuildingProgression* record = building->buildingProgression;
@@ -297,10 +343,12 @@ bool SimPlayer::PlanBuilding() {
         const bool isCastle = building->GetBuildingType() == BuildingType::Castle;
         if (!isCastle && (castleLevel == 0 || castleLevel < record->GetCastleLevelForNextLevel(level))) continue;
         const ResourcesAmount price = record->GetCostsForNextLevel(level);
+        if (!FitsStorage(price)) continue;
         // The castle first, then what brings work and people, then the cheapest of the rest.
         int cost = price.gold + price.wood + price.rocks;
-        if (isCastle) cost = -100;
-        for (int rank = 0; rank < static_cast<int>(std::size(firstBuildings)); ++rank) {
+        if (isCastle) cost = -200;
+        if (wantsRoom && building->GetBuildingType() == BuildingType::Apartment) cost = -150;
+        for (int rank = 0; level == 0 && rank < static_cast<int>(std::size(firstBuildings)); ++rank) {
             if (building->GetObject().Name() == firstBuildings[rank]) cost = -99 + rank;
         }
         if (cost < choiceCost) {
@@ -349,13 +397,26 @@ bool SimPlayer::UpgradeBuilder(const Unit& builder) {
 bool SimPlayer::PlanHarvest() {
     for (Unit* unit : scene.FindObjectsOfType<Unit>()) {
         const UnitRole role = unit->GetCurrentRole();
-        if ((role != UnitRole::WoodCutter && role != UnitRole::RockCrasher) || !AtJob(*unit)) continue;
+        const bool miner = role == UnitRole::Miner;
+        if ((role != UnitRole::WoodCutter && role != UnitRole::RockCrasher && !miner) || !AtJob(*unit)) continue;
         auto* job = static_cast<HarvesterJob*>(unit->GetJobActivity());
-        const ResourceType type = role == UnitRole::WoodCutter ? ResourceType::Wood : ResourceType::Rock;
+        const ResourceType type = miner                            ? ResourceType::Gold
+                                  : role == UnitRole::WoodCutter ? ResourceType::Wood
+                                                                   : ResourceType::Rock;
         const Storage* storage = scene.FindObjectOfType<Storage>(true);
         if (!job || job->canHarvest || job->currentResourceCarry > 0 || !storage || !storage->IsBuilt() ||
             !Wallet::instance || !Wallet::instance->NeedToHarvestResource(type)) {
             continue;
+        }
+        if (miner) {
+            // A miner digs at the mine's door, sent by the mine's own harvest button.
+            Mine* mine = scene.FindObjectOfType<Mine>();
+            if (!mine || !mine->IsBuilt()) continue;
+            LeadTo(*unit, mine->GetObject().Name());
+            const Engine::Handle<Mine> target(*mine);
+            Call([target] { if (target) target->StartHarvesting(); }, 0.5);
+            Release(*unit);
+            return true;
         }
         ResourceOrigin* source = nullptr;
         for (ResourceOrigin* origin : scene.FindObjectsOfType<ResourceOrigin>()) {
@@ -369,6 +430,29 @@ bool SimPlayer::PlanHarvest() {
         return true;
     }
     return false;
+}
+
+bool SimPlayer::PlanTraining() {
+    TrainingPlace* ground = scene.FindObjectOfType<TrainingPlace>();
+    if (!ground || !ground->IsBuilt() || ground->isTraining || timeline.secondsPlayed < nextTraining) return false;
+    // The weakest warrior first: the army is as strong as its lowest levels.
+    Unit* trainee = nullptr;
+    for (Unit* unit : scene.FindObjectsOfType<Unit>()) {
+        if (!IsWarrior(unit->GetCurrentRole()) || !AtJob(*unit) || ground->IsAtLastLevel(*unit)) continue;
+        if (!trainee || unit->GetCurrentLevel() < trainee->GetCurrentLevel()) trainee = unit;
+    }
+    if (!trainee) return false;
+    const UnitProgression* progression = ground->ProgressionFor(trainee->GetCurrentRole());
+    if (!progression ||
+        !CanPay(progression->GetCostsForNextLevel(trainee->GetCurrentLevel(), trainee->GetSerialNumber()))) {
+        return false;
+    }
+    nextTraining = timeline.secondsPlayed + teachRetrySeconds;
+    LeadTo(*trainee, ground->GetObject().Name());
+    const Engine::Handle<TrainingPlace> target(*ground);
+    Call([target] { if (target) target->TryStartTraining(); }, 1.0);
+    Release(*trainee);
+    return true;
 }
 
 bool SimPlayer::PlanCooking() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/input_script.h"
+#include "game/common/resources_amount.h"
 #include "tools/balance_sim/sim_timeline.h"
 
 namespace Engine {
@@ -21,8 +22,10 @@ struct VillageScene;
 // A simple player for the balance simulator. It plays as a person would, through the same walks
 // and taps as an input script and the same buttons' operations, and chooses what to do in a fixed
 // order, each as soon as it can be paid: teach a settler (a cook first, then two more knights once
-// a warrior school stands, then a builder, two wood cutters and a rock crasher), build (the castle first, then the cheapest building it can pay),
-// send idle harvesters to work, cook a meal and carry it to the campfire, and fight the next
+// a warrior school stands, then a builder, two wood cutters, a rock crasher and later miners), train
+// the lowest-level warrior at the training ground, build (the castle first, then the first level of
+// the village's basic buildings, then the cheapest building it can pay),
+// send idle harvesters (miners to the mine) to work, cook a meal and carry it to the campfire, and fight the next
 // battle with the warriors it has. It notes every castle level, building level and won battle.
 class SimPlayer {
 public:
@@ -46,7 +49,13 @@ private:
     bool PlanHarvest();
     // Raises the builder a level at the builders' school, when no build is open to its level.
     bool UpgradeBuilder(const Unit& builder);
+    // Raises the lowest-level warrior a level at the training ground.
+    bool PlanTraining();
     bool PlanCooking();
+    // The mine stands but has fewer miners than the player keeps.
+    bool WantsMiner() const;
+    // What the next miner costs from a full village: a meal for a settler, then its teaching.
+    ResourcesAmount MinerPrice() const;
     bool PlanFight();
     void RunSteps(double now);
     void NoteMilestones(double now);
@@ -75,6 +84,7 @@ private:
     double nextFight = 0.0;
     double nextTeach = 0.0;
     double nextUpgrade = 0.0;
+    double nextTraining = 0.0;
     std::vector<int> knownLevels;
     // Buildings whose build was refused, and until when the player leaves them be.
     std::map<const Building*, double> refusedUntil;

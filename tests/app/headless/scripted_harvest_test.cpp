@@ -22,9 +22,7 @@ struct ScriptedHarvest : ::testing::Test {
         Testing::ScriptedRun::NewGame game = run.StartNewGame();
         Json& state = game.state;
         loggerStats = game.records.at("WorkerStats").at("logger");
-        Json& storage = state.at("storage").at("Storage");
-        storage.at("_state") = "Finished";
-        storage.at("level") = 1;
+        Testing::ScriptedRun::SetBuilt(state, "storage", "Storage");
         Json& units = state.at("all_units").at("AllUnitsSaveHolder").at("units");
         Json cutter = units.at(0);
         cutter.at("currentRole") = "WoodCutter";
@@ -52,7 +50,7 @@ TEST_F(ScriptedHarvest, AWoodCutterOrderedAtTheTreeBringsOneLoadToTheStorage) {
     const int load = loggerStats.at("maxResourceCarry").at(1).get<int>();
     ASSERT_GT(load, 0);
     const Json done = run.Play("at 0.5 walk-to Unit 1\n"
-                               "at 8 tap-object Unit 1\n"
+                               "at 7 tap-object Unit 1\n"
                                "at 9 walk-to Tree\n"
                                "at 36 tap-object Unit 1\n"
                                "at 37 press Tree/Buttons/Harvest button\n"

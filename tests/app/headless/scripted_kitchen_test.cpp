@@ -20,16 +20,10 @@ struct ScriptedKitchen : ::testing::Test {
         Testing::ScriptedRun::NewGame game = run.StartNewGame();
         Json& state = game.state;
         firstMeal = game.records.at("CookProgression").begin().value().at("costs").at(1);
-        Json& castle = state.at("castle").at("Castle");
-        castle.at("_state") = "Finished";
-        castle.at("level") = 1;
-        Json& kitchen = state.at("kitchen").at("Kitchen").at("building");
-        kitchen.at("_state") = "MaxLevel";
-        kitchen.at("level") = 1;
+        Testing::ScriptedRun::SetBuilt(state, "castle", "Castle");
+        Testing::ScriptedRun::SetBuilt(state, "kitchen", "Kitchen", "MaxLevel");
         // Room for the newcomer whatever the first limit is.
-        Json& house = state.at("house").at("Apartment");
-        house.at("_state") = "Finished";
-        house.at("level") = 1;
+        Testing::ScriptedRun::SetBuilt(state, "house", "Apartment");
         Json& units = state.at("all_units").at("AllUnitsSaveHolder").at("units");
         Json settler = units.at(0);
         settler.at("currentRole") = "Unemployed";

@@ -26,9 +26,7 @@ struct ScriptedOffline : ::testing::Test {
         std::ifstream balance(run.Folder() / "balance.json");
         woodLimit = Json::parse(balance).at("settings").at("Storage").at("limits").at(1).at("wood").get<int>();
         Json& state = game.state;
-        Json& storage = state.at("storage").at("Storage");
-        storage.at("_state") = "Finished";
-        storage.at("level") = 1;
+        Testing::ScriptedRun::SetBuilt(state, "storage", "Storage");
         Json& units = state.at("all_units").at("AllUnitsSaveHolder").at("units");
         Json cutter = units.at(0);
         cutter.at("currentRole") = "WoodCutter";

@@ -33,13 +33,6 @@ struct ScriptedTeach : ::testing::Test {
         return found;
     }
 
-    static void SetBuilt(Json& state, const std::string& entity, const std::string& kind, const std::string& buildState) {
-        Json& record = state.at(entity).at(kind);
-        Json& building = record.contains("building") ? record.at("building") : record;
-        building.at("_state") = buildState;
-        building.at("level") = buildState == "NotBuilt" ? 0 : 1;
-    }
-
     // A village with a built castle and a built builders' school, a settler outside the squad
     // near the hero, a house site, and a wallet that holds enough for a teaching and a house.
     void WriteSettlerSave() {
@@ -51,9 +44,9 @@ struct ScriptedTeach : ::testing::Test {
         const Json& limits = records.at("QuantityLimitations").begin().value();
         initialSettlers = limits.at("initialSettlersCount");
         settlersPerHouseLevel = limits.at("settlersPerApartmentLevel");
-        SetBuilt(state, "castle", "Castle", "Finished");
-        SetBuilt(state, "builders_school", "College", "Finished");
-        SetBuilt(state, "house", "Apartment", "NotBuilt");
+        Testing::ScriptedRun::SetBuilt(state, "castle", "Castle", "Finished");
+        Testing::ScriptedRun::SetBuilt(state, "builders_school", "College", "Finished");
+        Testing::ScriptedRun::SetBuilt(state, "house", "Apartment", "NotBuilt");
         Json& units = state.at("all_units").at("AllUnitsSaveHolder").at("units");
         Json settler = units.at(0);
         settler.at("currentRole") = "Unemployed";

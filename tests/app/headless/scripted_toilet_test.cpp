@@ -16,9 +16,7 @@ struct ScriptedToilet : ::testing::Test {
     // the squad, the first near the hero and the second well apart, so that a tap finds the first.
     void WriteTwoBuildersSave() {
         Json state = run.Play("at 0.1 quit\n", "new");
-        Json& toilet = state.at("toilet").at("Toilet").at("building");
-        toilet.at("_state") = "MaxLevel";
-        toilet.at("level") = 1;
+        Testing::ScriptedRun::SetBuilt(state, "toilet", "Toilet", "MaxLevel");
         Json& units = state.at("all_units").at("AllUnitsSaveHolder").at("units");
         Json first = units.at(0);
         first.at("currentRole") = "Builder";

@@ -17,13 +17,6 @@ struct ScriptedWarrior : ::testing::Test {
     Testing::ScriptedRun run;
     Json knightTrade;
 
-    static void SetBuilt(Json& state, const std::string& entity, const std::string& kind) {
-        Json& record = state.at(entity).at(kind);
-        Json& building = record.contains("building") ? record.at("building") : record;
-        building.at("_state") = "Finished";
-        building.at("level") = 1;
-    }
-
     // A village with a built castle, knights' school and training ground, two settlers by the
     // campfire with the hero beside them, and a wallet that holds enough for a teaching and a
     // training.
@@ -31,9 +24,9 @@ struct ScriptedWarrior : ::testing::Test {
         Testing::ScriptedRun::NewGame game = run.StartNewGame();
         Json& state = game.state;
         knightTrade = game.records.at("UnitProgression").at("char_knight");
-        SetBuilt(state, "castle", "Castle");
-        SetBuilt(state, "knights_school", "CollegeForWarriors");
-        SetBuilt(state, "training_ground", "TrainingPlace");
+        Testing::ScriptedRun::SetBuilt(state, "castle", "Castle");
+        Testing::ScriptedRun::SetBuilt(state, "knights_school", "CollegeForWarriors");
+        Testing::ScriptedRun::SetBuilt(state, "training_ground", "TrainingPlace");
         Json& units = state.at("all_units").at("AllUnitsSaveHolder").at("units");
         Json settler = units.at(0);
         settler.at("currentRole") = "Unemployed";

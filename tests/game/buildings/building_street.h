@@ -59,6 +59,30 @@ inline BuildingProgression Progression(const std::string& id, int levels, int go
     return progression;
 }
 
+// The wallet, as the scene creates it.
+inline Wallet& AddWallet(Engine::Scene& s) { return s.CreateObject("Wallet").AddComponent<Wallet>(); }
+
+// The caution panel with its message; returns the message's text.
+inline LocalizedText& AddCautionPanel(Engine::Scene& s) {
+    Engine::Object& panel = s.CreateObject("Caution");
+    auto& cautionPanel = panel.AddComponent<CautionPanel>();
+    Engine::Object& message = s.CreateObject("Message", &panel);
+    message.AddComponent<Engine::Text>();
+    LocalizedText& caution = message.AddComponent<LocalizedText>();
+    cautionPanel.cautionMessage = &caution;
+    return caution;
+}
+
+// Takes `unit` into the hero's squad (following him) unless it is there already, and selects it.
+inline void SelectInSquad(UnitVillage& village, Unit& unit) {
+    if (!village.squad->HasUnit(unit)) {
+        village.squad->AddUnitToSquad(unit);
+        unit.SetActivity(ActivityName::Following);
+    }
+    village.squad->SelectUnit(unit);
+    unit.HandleSelection();
+}
+
 // The units' street with a wallet, the caution panel, and full panels, progressions and smoke for
 // the castle and the barrack. The hero stands near both; the first unit is a level-1 builder.
 struct BuildingStreet {
@@ -72,13 +96,8 @@ struct BuildingStreet {
 
     BuildingStreet() {
         village.scene.Load([&](Engine::Scene& s) {
-            wallet = &s.CreateObject("Wallet").AddComponent<Wallet>();
-            Engine::Object& panel = s.CreateObject("Caution");
-            auto& cautionPanel = panel.AddComponent<CautionPanel>();
-            Engine::Object& message = s.CreateObject("Message", &panel);
-            message.AddComponent<Engine::Text>();
-            caution = &message.AddComponent<LocalizedText>();
-            cautionPanel.cautionMessage = caution;
+            wallet = &AddWallet(s);
+            caution = &AddCautionPanel(s);
             castlePanel = BuildPanel(s, *village.castle);
             barrackPanel = BuildPanel(s, *village.barrack);
         });
@@ -145,14 +164,7 @@ struct BuildingStreet {
     }
 
     Unit& builder() { return village.unit(); }
-    void Select(Unit& unit) {
-        if (!village.squad->HasUnit(unit)) {
-            village.squad->AddUnitToSquad(unit);
-            unit.SetActivity(ActivityName::Following);
-        }
-        village.squad->SelectUnit(unit);
-        unit.HandleSelection();
-    }
+    void Select(Unit& unit) { SelectInSquad(village, unit); }
     // Selects the builder and lets the buildings see it for one frame.
     void SelectBuilder(int level = 1) {
         builder().SetLevel(level);

@@ -8,37 +8,18 @@
 #include "game/units/serial_numbers_holder.h"
 #include "game/units/transition_activity.h"
 #include "game/units/units_quantity.h"
-#include "tests/game/buildings/building_street.h"
+#include "tests/game/buildings/warrior_street.h"
 
 namespace {
 
 using Testing::frame;
 
-// A trade whose first, second and later units have distinct prices: level L costs L × 10 gold for
-// the first unit, L × 20 for the second and L × 30 for later ones, and takes L × 4 seconds (× 2 for
-// the second unit, × 3 for later ones).
-UnitProgression Trade() {
-    UnitProgression trade;
-    trade.id = "char_test";
-    for (int serial = 1; serial <= 3; ++serial) {
-        std::vector<ResourcesAmount> costs;
-        std::vector<float> durations;
-        for (int level = 0; level <= 4; ++level) {
-            costs.push_back({level * 10 * serial, level, 0, 0});
-            durations.push_back(4.0f * static_cast<float>(level * serial));
-        }
-        trade.SetCosts(costs, serial);
-        (serial == 1 ? trade.upgradeDurationsFor1Unit
-                     : serial == 2 ? trade.upgradeDurationsFor2Unit : trade.upgradeDurationsForNextUnits) = durations;
-    }
-    return trade;
-}
-
 // The building street with a built level-1 school of `role` at x 0, where the hero stands, and
 // the first unit set up as a settler by the campfire.
 struct SchoolStreet : ::testing::Test {
     Testing::BuildingStreet street;
-    UnitProgression trade = Trade();
+    // Level L costs L × 10 × serial gold and takes L × 4 × serial seconds.
+    UnitProgression trade = Testing::WarriorTrade("char_test");
     BuildingProgression schoolProgression = Testing::Progression("build_school", 3, 50, 20, 30.0f);
     College* school = nullptr;
 

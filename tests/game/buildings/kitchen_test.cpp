@@ -55,13 +55,8 @@ struct KitchenStreet {
         settings.cookDuration = cookSeconds;
         kitchen = village.kitchen;
         village.scene.Load([&](Engine::Scene& s) {
-            wallet = &s.CreateObject("Wallet").AddComponent<Wallet>();
-            Engine::Object& cautionObject = s.CreateObject("Caution");
-            auto& cautionPanel = cautionObject.AddComponent<CautionPanel>();
-            Engine::Object& message = s.CreateObject("Message", &cautionObject);
-            message.AddComponent<Engine::Text>();
-            caution = &message.AddComponent<LocalizedText>();
-            cautionPanel.cautionMessage = caution;
+            wallet = &Testing::AddWallet(s);
+            caution = &Testing::AddCautionPanel(s);
 
             Engine::Object& root = kitchen->GetObject();
             panel = &root.AddComponent<KitchenPresentor>();
@@ -116,12 +111,7 @@ struct KitchenStreet {
         return village.SetUp(Testing::UnitVillage::Record(role, ActivityName::Job, x), index);
     }
     void Select(Unit& unit) {
-        if (!village.squad->HasUnit(unit)) {
-            village.squad->AddUnitToSquad(unit);
-            unit.SetActivity(ActivityName::Following);
-        }
-        village.squad->SelectUnit(unit);
-        unit.HandleSelection();
+        Testing::SelectInSquad(village, unit);
         village.scene.Step(frame);
     }
     // A cook already at work in the kitchen, as hiring leaves it.

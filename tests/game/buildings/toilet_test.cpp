@@ -67,12 +67,7 @@ struct ToiletStreet {
         return unit;
     }
     void Select(Unit& unit) {
-        if (!village.squad->HasUnit(unit)) {
-            village.squad->AddUnitToSquad(unit);
-            unit.SetActivity(ActivityName::Following);
-        }
-        village.squad->SelectUnit(unit);
-        unit.HandleSelection();
+        Testing::SelectInSquad(village, unit);
         village.scene.Step(frame);
     }
     bool On(const Engine::Object* element) const { return element->ActiveSelf(); }

@@ -10,6 +10,7 @@
 #include "game/persistence/saveable_entity.h"
 #include "game/persistence/saving_system.h"
 #include "game/tutorial/step_setuper.h"
+#include "game/ui/ui_controller.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/tutorial_step.h"
 #include "game/tutorial/tutorial_triggers.h"
@@ -138,6 +139,21 @@ TEST_F(Tutorial, ACheckpointPastTheStepsEndsTheTutorialAndANegativeOneStartsAtZe
     EXPECT_TRUE(steps[0]->GetObject().ActiveSelf());
     EXPECT_TRUE(log.Contains("is negative"));
     EXPECT_FALSE(controller->RestoringState(0.5f)) << "not the controller's state";
+}
+
+TEST_F(Tutorial, AGameRestoredPastTheLastStepHidesTheTaskLine) {
+    Build(2);
+    Engine::Object* task = nullptr;
+    scene.Load([&](Engine::Scene& s) {
+        auto& ui = s.CreateObject("Interface").AddComponent<UIController>();
+        task = &s.CreateObject("Task line");
+        ui.tutorialTask = Engine::Handle<Engine::Object>(*task);
+        setuper->uiController = Engine::Handle<UIController>(ui);
+    });
+    ASSERT_TRUE(controller->RestoringState(std::int32_t{1}));
+    EXPECT_TRUE(task->ActiveSelf()) << "a running tutorial keeps its line";
+    ASSERT_TRUE(controller->RestoringState(std::int32_t{2}));
+    EXPECT_FALSE(task->ActiveSelf());
 }
 
 TEST_F(Tutorial, ATriggerThatFiresTwiceAdvancesOnce) {
