@@ -96,9 +96,10 @@ void BindEdit(InputField& field, Handle<DevelopmentPanel> panel, Action action) 
 }  // namespace
 
 DevelopmentPanel& BuildDeveloperPanel(Scene& scene, Object& canvas, const DeveloperPanelParts& parts) {
-    // The spot: an empty patch of the screen's top edge between the population panel and the
-    // camera buttons.
-    Object& spot = Placed(scene, canvas, "Secret spot", {-310.0f, -60.0f}, {90.0f, 90.0f}, {1.0f, 1.0f});
+    // The spot: the patch of dirt between the right end of the tutorial's task line and the
+    // right movement button, where no control stands and no unit or building panel comes; placed
+    // from the right button's corner so that it keeps clear of that button on any screen width.
+    Object& spot = Placed(scene, canvas, "Secret spot", {-220.0f, 50.0f}, {70.0f, 80.0f}, {1.0f, 0.0f});
     spot.AddComponent<Image>("white", Color::Hex(0x000000, 0.0f));
     auto& access = spot.AddComponent<SecretCheatAccess>();
     access.tapRequired = tapsToReveal;

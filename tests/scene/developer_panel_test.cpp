@@ -26,6 +26,7 @@
 #include "game/ui/secret_cheat_access.h"
 #include "game/units/unit.h"
 #include "scene/battle_layout.h"
+#include "scene/scene_dump.h"
 #include "scene/village_scene.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/persistent_scene.h"
@@ -86,6 +87,31 @@ TEST_F(DeveloperPanelTest, TheButtonShowsOnlyWithTheDeveloperSettingAndAfterEver
         EXPECT_EQ(access->button->ActiveSelf(), c.shown);
         EXPECT_EQ(access->tapCount, c.taps) << "the count is never reset";
     }
+}
+
+// The hidden spot takes the taps that land on it: at a new game's first tutorial task it covers
+// neither the task line nor any control the player can press.
+TEST_F(DeveloperPanelTest, TheHiddenSpotCoversNoVisibleControl) {
+    Build(true);
+    for (int i = 0; i < 60; ++i) scene.Step(0.02f);
+    const nlohmann::ordered_json dump = DumpScene(scene).at("objects");
+    std::vector<float> spot;
+    for (const auto& object : dump) {
+        if (object["name"] == "Secret spot") spot = object["ui"]["rect"].get<std::vector<float>>();
+    }
+    ASSERT_EQ(spot.size(), 4u);
+    const auto overlaps = [&spot](const std::vector<float>& r) {
+        return spot[0] < r[0] + r[2] && r[0] < spot[0] + spot[2] && spot[1] < r[1] + r[3] && r[1] < spot[1] + spot[3];
+    };
+    bool taskSeen = false;
+    for (const auto& object : dump) {
+        if (!object.contains("ui") || object["name"] == "Secret spot" || !object["ui"]["visible"].get<bool>()) continue;
+        const bool task = object["name"] == "Tutorial task";
+        taskSeen = taskSeen || task;
+        if (!task && !object["ui"]["interactable"].get<bool>()) continue;
+        EXPECT_FALSE(overlaps(object["ui"]["rect"].get<std::vector<float>>())) << object["path"].get<std::string>();
+    }
+    EXPECT_TRUE(taskSeen) << "the first task line shows";
 }
 
 TEST_F(DeveloperPanelTest, OpeningPausesTheGameAndClosingResumesIt) {
