@@ -26,9 +26,7 @@ constexpr float topRowY = -186.0f;
 constexpr float buttonsRowY = -254.0f;
 
 Object& Placed(Scene& scene, Object& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    Object& object = UiObject(scene, name, parent);
-    object.AddComponent<RectTransform>().Place(anchor, position, size);
-    return object;
+    return PlacedUiObject(scene, parent, name, anchor, position, size);
 }
 
 Text& Label(Scene& scene, Object& parent, const std::string& name, const std::string& key, float fontSize, unsigned color) {
@@ -43,10 +41,7 @@ Text& Label(Scene& scene, Object& parent, const std::string& name, const std::st
 
 Button& TextButton(Scene& scene, Object& parent, const std::string& name, const std::string& key, Vector2 anchor,
                    Vector2 position, Vector2 size) {
-    Object& object = Placed(scene, parent, name, anchor, position, size);
-    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.9f));
-    Label(scene, object, name + " label", key, 30.0f, inkColor);
-    return object.AddComponent<Button>();
+    return UiTextButton(scene, parent, name, key, anchor, position, size, {0.5f, 0.5f}, 30.0f);
 }
 
 HealthBar& BuildBar(Scene& scene, Object& screen, const std::string& name, float x) {

@@ -28,22 +28,12 @@ constexpr float slotSpacing = 96.0f;
 
 Object& Placed(Scene& scene, Object& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                Vector2 pivot = {0.5f, 0.5f}) {
-    Object& object = UiObject(scene, name, parent);
-    object.AddComponent<RectTransform>().Place(anchor, position, size, pivot);
-    return object;
+    return PlacedUiObject(scene, parent, name, anchor, position, size, pivot);
 }
 
 Button& TextButton(Scene& scene, Object& parent, const std::string& name, const std::string& key, Vector2 anchor,
                    Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-    Object& object = Placed(scene, parent, name, anchor, position, size, pivot);
-    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.9f));
-    Object& label = UiObject(scene, name + " label", object);
-    label.AddComponent<RectTransform>().Stretch();
-    auto& text = label.AddComponent<Text>("", 24.0f);
-    text.color = Color::Hex(inkColor);
-    text.raycastTarget = false;
-    label.AddComponent<LocalizedText>().key = key;
-    return object.AddComponent<Button>();
+    return UiTextButton(scene, parent, name, key, anchor, position, size, pivot);
 }
 
 BattleSquadPresentor& BuildLineUp(Scene& scene, Object& dialog) {

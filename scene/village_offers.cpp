@@ -32,9 +32,7 @@ constexpr unsigned paperColor = 0xFFF4C0;
 
 Object& Placed(Scene& scene, Object& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                Vector2 pivot = {0.5f, 0.5f}) {
-    Object& object = UiObject(scene, name, parent);
-    object.AddComponent<RectTransform>().Place(anchor, position, size, pivot);
-    return object;
+    return PlacedUiObject(scene, parent, name, anchor, position, size, pivot);
 }
 
 Text& Line(Scene& scene, Object& parent, const std::string& name, const std::string& key, Vector2 position, Vector2 size,

@@ -192,6 +192,15 @@ DevelopmentPanel& BuildDeveloperPanel(Engine::Scene& scene, Engine::Object& canv
 
 // An object on the interface layer.
 Engine::Object& UiObject(Engine::Scene& scene, const std::string& name, Engine::Object& parent);
+// An object on the interface layer placed in `parent`'s rectangle by anchor, position, size and pivot.
+Engine::Object& PlacedUiObject(Engine::Scene& scene, Engine::Object& parent, const std::string& name,
+                               Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                               Engine::Vector2 pivot = {0.5f, 0.5f});
+// An interface button: the button picture at `alpha` with a text of the texts page on it.
+Engine::Button& UiTextButton(Engine::Scene& scene, Engine::Object& parent, const std::string& name,
+                             const std::string& key, Engine::Vector2 anchor, Engine::Vector2 position,
+                             Engine::Vector2 size, Engine::Vector2 pivot = {0.5f, 0.5f}, float fontSize = 24.0f,
+                             float alpha = 0.9f);
 // A world-space canvas of `size` interface units, centred `height` above `parent`'s origin.
 Engine::Object& WorldLabel(Engine::Scene& scene, Engine::Object& parent, const std::string& name, float height,
                            Engine::Vector2 size);

@@ -9,8 +9,12 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/audio/music_player.h"
 #include "game/battle/battle_presentor.h"
 #include "game/audio/sound_manager.h"
@@ -20,6 +24,7 @@
 #include "game/buildings/toilet.h"
 #include "game/economy/wallet.h"
 #include "game/persistence/saveable_entity.h"
+#include "game/startup/localized_text.h"
 #include "game/persistence/saving_system.h"
 #include "game/shop/ads.h"
 #include "game/shop/ads_settings.h"
@@ -177,6 +182,28 @@ Object& UiObject(Scene& scene, const std::string& name, Object& parent) {
     Object& object = scene.CreateObject(name, &parent);
     object.SetLayer(VillageLayout::uiLayer);
     return object;
+}
+
+Object& PlacedUiObject(Scene& scene, Object& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                       Vector2 size, Vector2 pivot) {
+    Object& object = UiObject(scene, name, parent);
+    object.AddComponent<RectTransform>().Place(anchor, position, size, pivot);
+    return object;
+}
+
+Button& UiTextButton(Scene& scene, Object& parent, const std::string& name, const std::string& key, Vector2 anchor,
+                     Vector2 position, Vector2 size, Vector2 pivot, float fontSize, float alpha) {
+    // The ink of the interface's paper-coloured buttons.
+    constexpr unsigned inkColor = 0x2A2118;
+    Object& object = PlacedUiObject(scene, parent, name, anchor, position, size, pivot);
+    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, alpha));
+    Object& label = UiObject(scene, name + " label", object);
+    label.AddComponent<RectTransform>().Stretch();
+    auto& text = label.AddComponent<Text>("", fontSize);
+    text.color = Color::Hex(inkColor);
+    text.raycastTarget = false;
+    label.AddComponent<LocalizedText>().key = key;
+    return object.AddComponent<Button>();
 }
 
 SaveableEntity& MarkSaved(Object& object, const std::string& identifier) {

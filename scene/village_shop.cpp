@@ -41,9 +41,7 @@ constexpr float cardSpacing = 290.0f;
 
 Object& Placed(Scene& scene, Object& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                Vector2 pivot = {0.5f, 0.5f}) {
-    Object& object = UiObject(scene, name, parent);
-    object.AddComponent<RectTransform>().Place(anchor, position, size, pivot);
-    return object;
+    return PlacedUiObject(scene, parent, name, anchor, position, size, pivot);
 }
 
 Text& Caption(Scene& scene, Object& parent, const std::string& name, const std::string& content, float size,
@@ -116,15 +114,7 @@ Object& BuildSection(Scene& scene, Object& strip, const std::string& name) {
 
 Button& TextButton(Scene& scene, Object& parent, const std::string& name, const std::string& key, Vector2 anchor,
                    Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-    Object& object = Placed(scene, parent, name, anchor, position, size, pivot);
-    object.AddComponent<Image>("ui/button", Color::Hex(0xFFFFFF, 0.92f));
-    Object& label = UiObject(scene, name + " label", object);
-    label.AddComponent<RectTransform>().Stretch();
-    auto& text = label.AddComponent<Text>("", 24.0f);
-    text.color = Color::Hex(inkColor);
-    text.raycastTarget = false;
-    label.AddComponent<LocalizedText>().key = key;
-    return object.AddComponent<Button>();
+    return UiTextButton(scene, parent, name, key, anchor, position, size, pivot, 24.0f, 0.92f);
 }
 
 template <class Action>
